@@ -1,0 +1,28 @@
+#pragma once
+// A component is owned by exactly one GameObject and lives as long as it does (or until destroyed on its own).
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+class Scene;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    RectTransform* rectTransform() const;
+    Scene& scene() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;  // the owner; a component never outlives it
+};
+
+}  // namespace engine
