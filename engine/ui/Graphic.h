@@ -1,0 +1,15 @@
+#pragma once
+// Base of everything the UI draws (images, texts). Colour is multiplied by the canvas groups above it.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+public:
+    Color color{1, 1, 1, 1};
+    // Whether hit tests stop at this graphic.
+    bool raycastTarget = true;
+};
+
+}  // namespace engine
