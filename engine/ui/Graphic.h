@@ -10,6 +10,9 @@ public:
     Color color{1, 1, 1, 1};
     // Whether hit tests stop at this graphic.
     bool raycastTarget = true;
+    // Multiplied into `color` when drawn. Selectable colour transitions and toggle marks drive it, so the
+    // colour a builder or a colour tween sets is never overwritten by a button's pressed look.
+    Color tint{1, 1, 1, 1};
 };
 
 }  // namespace engine
