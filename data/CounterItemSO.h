@@ -1,0 +1,20 @@
+#pragma once
+// The base of the items bound to one counter of the save record: adding raises the counter (no floor for a
+// negative amount), removing lowers it but never below 0. The inventory argument is not used.
+#include "data/ItemSO.h"
+#include "foundation/CallbackValue.h"
+
+namespace Tovric::InventorySystem {
+
+class CounterItemSO : public ItemSO {
+public:
+    using ItemSO::ItemSO;
+    int GetCount() const override;
+
+protected:
+    virtual Tovric::Runtime::CallbackValue<int>& Counter() const = 0;
+    void AddTo(IInventory& inventory, int amount) override;
+    void RemoveFrom(IInventory& inventory, int amount) override;
+};
+
+}  // namespace Tovric::InventorySystem

@@ -1,0 +1,7 @@
+#include "data/SavableRegistration.h"
+
+#include "data/SaveSystem.h"
+
+void SavableRegistration::Register(ISavable& savable) {
+    SaveSystem::Instance().RegisterSavable(savable);
+}

@@ -1,0 +1,405 @@
+#include "data/SaveManager.h"
+
+#include <algorithm>
+
+#include "data/TextFileStore.h"
+#include "engine/storage/FileIO.h"
+#include "engine/util/Log.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/Puzzle.h"
+
+using Ornath::Data::BlockData;
+using Ornath::Data::Level;
+
+SaveManager::SaveManager()
+    : _save(std::make_unique<::Save>()), _clock(std::make_shared<engine::SystemWallClock>()) {}
+SaveManager::~SaveManager() = default;
+
+::Save& SaveManager::Save() {
+    return Record();
+}
+const ::Save& SaveManager::Save() const {
+    return *_save;
+}
+
+::Save& SaveManager::Record() {
+    EnsureLoaded();
+    return *_save;
+}
+
+void SaveManager::SetWallClock(std::shared_ptr<const engine::IWallClock> clock) {
+    if (clock) _clock = std::move(clock);
+}
+
+void SaveManager::Awake() {
+    EnsureLoaded();
+}
+
+// Subscriptions once the game manager lands: OnGameLoaded -> HandleGameLoaded, OnLevelDataSetup ->
+// HandleLevelDataSetup, OnLevelWin -> HandleLevelWin (and the same three removed in OnDisable).
+void SaveManager::OnEnable() {}
+void SaveManager::OnDisable() {}
+
+// ---- The file --------------------------------------------------------------------------------------------
+
+void SaveManager::EnsureLoaded() {
+    if (_loaded || _loading) return;
+    _loading = true;
+    ReadFile();
+    _loading = false;
+    _loaded = true;
+}
+
+void SaveManager::ReadFile() {
+    std::string text;
+    if (!TextFileStore::ReadText(saveFileName, text)) {
+        SetAsideDamagedFile("could not be read");
+        OnSaveUpdated.Invoke();
+        return;
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        // No file yet (or an empty one): there is nothing to lose, so the defaults go to disk now.
+        _loaded = true;
+        SaveToDisk();
+        return;
+    }
+    auto fresh = std::make_unique<::Save>();
+    if (!fresh->PopulateFromJson(text)) {
+        SetAsideDamagedFile("is not a save record");
+        OnSaveUpdated.Invoke();
+        return;
+    }
+    _save->ReplaceWith(std::move(*fresh));
+    OnSaveUpdated.Invoke();
+}
+
+void SaveManager::SetAsideDamagedFile(const char* why) {
+    const auto path = TextFileStore::PathOf(saveFileName);
+    const engine::Result<std::filesystem::path> moved = engine::MoveAside(path, *_clock);
+    if (moved) {
+        engine::Log::Warning("The save file {} {}; kept as {} and the game goes on with a new save",
+                             path.string(), why, moved.value().string());
+        return;
+    }
+    _writesBlocked = true;
+    engine::Log::Error("The save file {} {} and could not be moved aside ({}); nothing is saved this run",
+                       path.string(), why, moved.error());
+}
+
+bool SaveManager::SaveToDisk() {
+    EnsureLoaded();
+    bool written = false;
+    if (_writesBlocked) {
+        engine::Log::WarningOnce("save-blocked", "Saving is off for this run: the damaged save file is kept");
+    } else {
+        written = TextFileStore::WriteText(saveFileName, _save->ToJson());
+    }
+    OnSaveUpdated.Invoke();
+    return written;
+}
+
+void SaveManager::LoadFromDisk() {
+    if (_loaded) {
+        OnSaveUpdated.Invoke();
+        return;
+    }
+    EnsureLoaded();
+}
+
+// ---- Coins and boosters ----------------------------------------------------------------------------------
+
+void SaveManager::GetCoin(int amount, bool /*flag*/) {
+    auto& coins = Record().CoinCount();
+    coins.Value(coins.Value() + amount);
+    SaveToDisk();
+}
+
+bool SaveManager::UseCoin(int amount) {
+    auto& coins = Record().CoinCount();
+    if (coins.Value() < amount) return false;
+    coins.Value(coins.Value() - amount);
+    SaveToDisk();
+    return true;
+}
+
+bool SaveManager::CheckEnoughCoinToUse(int amount) const {
+    return _save->CoinCount().Value() >= amount;
+}
+
+Tovric::Runtime::CallbackValue<int>* SaveManager::CounterOf(RewardType type) {
+    switch (type) {
+        case RewardType::Coin:
+            return &Record().CoinCount();
+        case RewardType::Rotate:
+            return &Record().RotateCount();
+        case RewardType::Refresh:
+            return &Record().RefreshCount();
+    }
+    return nullptr;
+}
+
+void SaveManager::GetReward(RewardType type, int amount) {
+    if (auto* counter = CounterOf(type)) counter->Value(counter->Value() + amount);
+    SaveToDisk();
+}
+
+void SaveManager::UseReward(RewardType type, int amount) {
+    if (auto* counter = CounterOf(type)) counter->Value(counter->Value() - amount);
+    SaveToDisk();
+}
+
+void SaveManager::GetAdFreeCoins() {
+    GetCoin(AdFreeCoins, false);
+    SaveToDisk();
+}
+
+void SaveManager::GetFBLoginCoins() {
+    GetCoin(FBLoginCoins, false);
+    SaveToDisk();
+}
+
+void SaveManager::BuyRemoveAds() {
+    Record().IsBoughtRemoveAds = true;
+    SaveToDisk();
+}
+
+// ---- Level mode ------------------------------------------------------------------------------------------
+
+bool SaveManager::IsLevelNewGame(int levelId) const {
+    const ::Save& save = *_save;
+    if (!save.LevelData || levelId != save.LastPlayLevelId) return true;
+    const auto& goals = save.LevelData->Goals;
+    // A won board is never resumed.
+    return std::all_of(goals.begin(), goals.end(),
+                       [](const Ornath::Data::Goal& g) { return g.IsFinished(); });
+}
+
+void SaveManager::StartNewLevel(int levelId) {
+    ::Save& save = Record();
+    std::optional<Level> fresh;
+    if (DataManager::Instance().TryGetLevelData(levelId, fresh)) {
+        save.LastPlayLevelId = levelId;
+        save.LevelData = std::make_shared<Level>(std::move(*fresh));
+        save.RemainingPuzzlesInLevelMode.clear();
+    }
+    SaveToDisk();
+}
+
+void SaveManager::ResetNewLevelGame() {
+    engine::Log::Info("Reset level save.");
+    Record().LastPlayLevelId = -1;
+    SaveToDisk();
+}
+
+void SaveManager::HandleLevelDataSetup(int levelId, GameMode /*mode*/, bool isNew) {
+    if (!isNew) return;
+    ::Save& save = Record();
+    if (save.LevelData && save.LastPlayLevelId == levelId) return;  // StartNewLevel has just made it
+    std::optional<Level> fresh;
+    if (!DataManager::Instance().TryGetLevelData(levelId, fresh)) return;
+    save.LevelData = std::make_shared<Level>(std::move(*fresh));
+    SaveToDisk();
+}
+
+void SaveManager::HandleLevelWin() {
+    ::Save& save = Record();
+    save.LastPassedLevelId = std::max(save.LastPassedLevelId, save.LastPlayLevelId);
+    SaveToDisk();
+    OnLevelProgressUpdate.Invoke();
+}
+
+// ---- Endless mode ----------------------------------------------------------------------------------------
+
+void SaveManager::StartNewSudokuGame() {
+    ::Save& save = Record();
+    save.IsSudokuNewGame = false;
+    save.Score = 0;
+    save.RemainingBlocksInSudokuMode.clear();
+    save.RemainingPuzzlesInSudokuMode.clear();
+    SaveToDisk();
+}
+
+void SaveManager::ResetNewSudokuGame() {
+    engine::Log::Info("Reset sudoku save.");
+    Record().IsSudokuNewGame = true;
+    SaveToDisk();
+}
+
+int SaveManager::ScoreBonus(int points) {
+    if (points >= 36) return 64;
+    if (points >= 27) return 33;
+    if (points >= 18) return 12;
+    if (points >= 9) return 1;
+    return 0;
+}
+
+void SaveManager::GetScore(int points) {
+    ::Save& save = Record();
+    const int gained = points + ScoreBonus(points);
+    save.Score += gained;
+    if (save.Score > save.HighestScore) {
+        OnNewRecordGot.Invoke();
+        save.HighestScore = save.Score;
+    }
+    SaveToDisk();
+    OnScoreUpdated.Invoke(save.Score, save.HighestScore, gained);
+}
+
+// ---- Board and tray --------------------------------------------------------------------------------------
+
+void SaveManager::SaveChessBoard(const std::vector<ChessBoardGrid>& cells, GameMode mode) {
+    std::vector<BlockData> blocks;
+    for (const ChessBoardGrid& cell : cells) {
+        const Block* block = cell.Block.Get();
+        if (!block) continue;
+        BlockData data = block->GetBlockData();
+        data.X = cell.Position.x;
+        data.Y = cell.Position.y;
+        blocks.push_back(data);
+    }
+    ::Save& save = Record();
+    switch (mode) {
+        case GameMode::Level:
+            if (!save.LevelData) {
+                engine::Log::Warning("No running level to store the board in.");
+                return;
+            }
+            save.LevelData->AllBlock = std::move(blocks);
+            break;
+        case GameMode::Sudoku:
+            save.RemainingBlocksInSudokuMode = std::move(blocks);
+            break;
+        default:
+            return;
+    }
+    SaveToDisk();
+}
+
+std::optional<std::vector<BlockData>> SaveManager::LoadChessBoard(int& width, GameMode mode) const {
+    const ::Save& save = *_save;
+    switch (mode) {
+        case GameMode::Sudoku:
+            width = ::Save::SudokuBoardWidth;
+            return save.RemainingBlocksInSudokuMode;
+        case GameMode::Level:
+            if (save.LevelData) {
+                width = save.LevelData->Width;
+                return save.LevelData->AllBlock;
+            }
+            engine::Log::Error("There is no running level to load the chess board from.");
+            width = -1;
+            return std::nullopt;
+        default:
+            break;
+    }
+    engine::Log::Error("There are no game mode to load chess board.");
+    width = -1;
+    return std::nullopt;
+}
+
+void SaveManager::SaveRemainingPuzzleOnTable(const std::vector<engine::Handle<Puzzle>>& pieces,
+                                             GameMode mode) {
+    ::Save& save = Record();
+    std::vector<std::optional<PuzzleData>>* list = nullptr;
+    switch (mode) {
+        case GameMode::Sudoku:
+            list = &save.RemainingPuzzlesInSudokuMode;
+            break;
+        case GameMode::Level:
+            list = &save.RemainingPuzzlesInLevelMode;
+            break;
+        default:
+            return;
+    }
+    list->clear();
+    for (const auto& slot : pieces) {
+        const Puzzle* piece = slot.Get();
+        if (!piece) {
+            list->emplace_back(std::nullopt);
+            continue;
+        }
+        PuzzleData data;
+        data.Id = piece->Id();
+        data.CurrentFormIndex = piece->CurrentFormIndex();
+        data.OriginFormIndex = piece->OriginFormIndex();
+        data.BlocksData = piece->GetBlocksData();
+        list->emplace_back(std::move(data));
+    }
+    SaveToDisk();
+}
+
+const PuzzleLibrary* SaveManager::LibraryFor(GameMode mode) {
+    const size_t slot = mode == GameMode::Level ? 1 : 0;
+    if (!_libraries[slot]) {
+        engine::Result<PuzzleLibrary> loaded = PuzzleLibrary::Load(mode);
+        if (!loaded) {
+            engine::Log::Error("Saved trays cannot be checked: {}", loaded.error());
+            return nullptr;
+        }
+        _libraries[slot] = std::move(loaded.value());
+    }
+    return &*_libraries[slot];
+}
+
+const std::vector<std::optional<PuzzleData>>* SaveManager::LoadRemainingPuzzleOnTable(GameMode mode) {
+    ::Save& save = Record();
+    std::vector<std::optional<PuzzleData>>* list = nullptr;
+    switch (mode) {
+        case GameMode::Sudoku:
+            list = &save.RemainingPuzzlesInSudokuMode;
+            break;
+        case GameMode::Level:
+            list = &save.RemainingPuzzlesInLevelMode;
+            break;
+        default:
+            return nullptr;
+    }
+    if (const PuzzleLibrary* library = LibraryFor(mode)) {
+        for (auto& slot : *list) {
+            if (!slot) continue;
+            const PuzzleShape* shape = library->Find(slot->Id);
+            if (!shape) {
+                engine::Log::Warning(
+                    "Saved tray piece {} is not in the piece library of {}; the slot is left empty", slot->Id,
+                    library->Size());
+                slot.reset();
+                continue;
+            }
+            const int forms = static_cast<int>(shape->Forms.size());
+            if (slot->OriginFormIndex < 0 || slot->OriginFormIndex >= forms) {
+                engine::Log::Warning("Saved tray piece {} has form {} of {}; dealt in form 0 instead",
+                                     slot->Id, slot->OriginFormIndex, forms);
+                slot->OriginFormIndex = 0;
+            }
+            if (slot->CurrentFormIndex < 0 || slot->CurrentFormIndex >= forms) slot->CurrentFormIndex = 0;
+        }
+    }
+    return list;
+}
+
+// ---- Tutorial and switches -------------------------------------------------------------------------------
+
+bool SaveManager::IsTutorialFinished(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Level:
+            return true;
+        case GameMode::Sudoku:
+            return _save->IsSudokuTutorialFinished;
+    }
+    return false;
+}
+
+void SaveManager::FinishTutorial(GameMode mode) {
+    if (mode == GameMode::Sudoku) Record().IsSudokuTutorialFinished = true;
+    SaveToDisk();
+}
+
+void SaveManager::SwitchSound() {
+    Record().IsSoundEffectOn = !Record().IsSoundEffectOn;
+    SaveToDisk();
+}
+
+void SaveManager::SwitchMusic() {
+    Record().IsMusicOn = !Record().IsMusicOn;
+    SaveToDisk();
+}

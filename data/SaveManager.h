@@ -1,0 +1,138 @@
+#pragma once
+// The single owner of the player's state: holds the Save record, offers every operation that reads or
+// changes it, writes the whole file after each change and raises OnSaveUpdated after every write attempt.
+//
+// The file is read when the manager is created (its Awake), before any behaviour's first frame, so no
+// write can come before the load and replace a real save with defaults. A file that exists but cannot be
+// read or parsed is moved aside, never overwritten, and the game goes on with defaults; should moving it
+// fail, writes are refused for the rest of the run so the player's file survives.
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RewardType.h"
+#include "data/Save.h"
+#include "engine/core/Handle.h"
+#include "engine/events/Event.h"
+#include "engine/time/WallClock.h"
+#include "foundation/Singleton.h"
+#include "gameplay/BlockData.h"
+#include "gameplay/ChessBoardGrid.h"
+#include "gameplay/GameMode.h"
+#include "gameplay/PuzzleData.h"
+#include "gameplay/PuzzleLibrary.h"
+
+class Puzzle;
+
+class SaveManager : public Singleton<SaveManager> {
+public:
+    static constexpr const char* SaveFileName = "save.Ornath";
+    static constexpr const char* LastFreeDrawTimeKey = "SaveDataLastFreeDrawTime";
+    static constexpr int AdFreeCoins = 50;
+    static constexpr int DailyFreeCoins = 50;
+    static constexpr int FBLoginCoins = 1000;
+
+    std::string saveFileName = SaveFileName;
+
+    SaveManager();
+    ~SaveManager() override;
+
+    ::Save& Save();
+    const ::Save& Save() const;
+
+    engine::Event<> OnSaveUpdated;
+    engine::Event<int, int, int> OnScoreUpdated;  // score, highest score, gained
+    engine::Event<> OnNewRecordGot;
+    engine::Event<> OnLevelProgressUpdate;
+
+    // "Now" for the daily rules; the system clock unless a test sets another.
+    void SetWallClock(std::shared_ptr<const engine::IWallClock> clock);
+
+    // ---- The file ----
+    // Writes the whole record; answers whether it reached the disk. OnSaveUpdated follows in every case.
+    bool SaveToDisk();
+    // Reads the file once per run (at creation); a later call only announces the record again.
+    void LoadFromDisk();
+    bool IsLoaded() const { return _loaded; }
+    // True once a damaged file could not be moved aside: writes would destroy it.
+    bool AreWritesBlocked() const { return _writesBlocked; }
+
+    // ---- Coins and boosters ----
+    void GetCoin(int amount, bool flag = false);
+    bool UseCoin(int amount);
+    bool CheckEnoughCoinToUse(int amount) const;
+    void GetReward(RewardType type, int amount);
+    // No floor: callers check the count first.
+    void UseReward(RewardType type, int amount);
+    void GetAdFreeCoins();
+    void GetFBLoginCoins();
+    void BuyRemoveAds();
+
+    // ---- Daily free coins, login gift, free prize-wheel spin ----
+    bool IsDailyGiftValid() const;
+    void GetDailyFreeCoins();
+    bool IsGotDailyGiftToday() const;
+    std::vector<bool> GetDailyLoginSituation();
+    // day: 1 to 7, or -1 when nothing was claimed.
+    bool TryGetDailyGift(int& day);
+    bool IsGotDailyFreeDrawToday() const;
+    bool GetDailyFreeDraw();
+
+    // ---- Level mode ----
+    // New when there is no saved level, another level was played last, or the saved one is already won.
+    bool IsLevelNewGame(int levelId) const;
+    void StartNewLevel(int levelId);
+    void ResetNewLevelGame();
+
+    // ---- Endless mode ----
+    void StartNewSudokuGame();
+    void ResetNewSudokuGame();
+    void GetScore(int points);
+    static int ScoreBonus(int points);
+
+    // ---- Board and tray ----
+    void SaveChessBoard(const std::vector<ChessBoardGrid>& cells, GameMode mode);
+    std::optional<std::vector<Ornath::Data::BlockData>> LoadChessBoard(int& width, GameMode mode) const;
+    // One entry per slot in slot order; an empty or dead slot is a null entry.
+    void SaveRemainingPuzzleOnTable(const std::vector<engine::Handle<Puzzle>>& pieces, GameMode mode);
+    // The mode's tray list (null for another mode). Entries whose piece id is not in the mode's piece
+    // library become empty slots, and a form index outside the piece's forms becomes 0, each with a log line.
+    const std::vector<std::optional<PuzzleData>>* LoadRemainingPuzzleOnTable(GameMode mode);
+
+    // ---- Tutorial and switches ----
+    bool IsTutorialFinished(GameMode mode) const;
+    void FinishTutorial(GameMode mode);
+    void SwitchSound();
+    void SwitchMusic();
+
+    // ---- Handlers of the game manager's events ----
+    void HandleGameLoaded() { LoadFromDisk(); }
+    // Keeps the copy that StartNewLevel made, so the goals the goal system holds are the saved ones.
+    void HandleLevelDataSetup(int levelId, GameMode mode, bool isNew);
+    void HandleLevelWin();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ::Save& Record();
+    void EnsureLoaded();
+    void ReadFile();
+    void SetAsideDamagedFile(const char* why);
+    std::chrono::system_clock::time_point Now() const;
+    // The time since a stored date text; none for an empty or unreadable text.
+    std::optional<std::chrono::system_clock::duration> Since(const std::string& stored) const;
+    Tovric::Runtime::CallbackValue<int>* CounterOf(RewardType type);
+    const PuzzleLibrary* LibraryFor(GameMode mode);
+
+    std::unique_ptr<::Save> _save;
+    std::shared_ptr<const engine::IWallClock> _clock;
+    std::array<std::optional<PuzzleLibrary>, 2> _libraries;
+    bool _loaded = false;
+    bool _loading = false;
+    bool _writesBlocked = false;
+};

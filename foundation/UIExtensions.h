@@ -1,0 +1,38 @@
+#pragma once
+// Small UI helpers: fitting a picture into a frame and switching a canvas group's input as one.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+class UIExtensions {
+public:
+    // The size a picture of `native` size takes inside `target`, keeping its aspect: wide pictures fill the
+    // width, tall and square ones the height.
+    static engine::Vector2 FitSize(engine::Vector2 native, engine::Vector2 target) {
+        if (native.x <= 0 || native.y <= 0) return {0, 0};
+        if (native.x > native.y) return {target.x, native.y * target.x / native.x};
+        return {native.x * target.y / native.y, target.y};
+    }
+
+    // Shows `sprite` in `image`, sized to fit `target` and centred in the image's parent.
+    static void FitSpriteInto(engine::Image& image, const std::string& sprite,
+                              const engine::RectTransform& target) {
+        image.sprite = sprite;
+        image.SetNativeSize();
+        engine::RectTransform* rect = image.rectTransform();
+        if (!rect) return;
+        const engine::Vector2 size = FitSize(rect->Size(), target.Size());
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSize(size);
+        rect->SetAnchoredPosition({0, 0});
+    }
+
+    static void SetInteractable(engine::CanvasGroup& group, bool interactable) {
+        group.interactable = interactable;
+        group.blocksRaycasts = interactable;
+    }
+};

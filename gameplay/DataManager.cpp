@@ -1,0 +1,99 @@
+#include "gameplay/DataManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/util/Json.h"
+#include "engine/util/Log.h"
+
+using Ornath::Data::Level;
+
+std::string DataManager::LevelResourcePath(int levelId) const {
+    return fmt::format("{}/Level_{}", levelPath, levelId);
+}
+
+bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
+    level.reset();
+    const std::string path = LevelResourcePath(levelId);
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) return false;
+    const std::optional<nlohmann::json> doc = engine::json::Parse(*text);
+    if (!doc) {
+        engine::Log::Warning("{}: not valid JSON; the level is not used", path);
+        return false;
+    }
+    std::optional<Level> read = Level::FromJson(*doc);
+    if (!read) {
+        engine::Log::Warning("{}: not a level object; the level is not used", path);
+        return false;
+    }
+    if (!read->Sanitize(path)) return false;
+    level = std::move(read);
+    return true;
+}
+
+bool DataManager::TryGetLevelData(int levelId, std::optional<Level>& level) const {
+    if (!LoadLevel(levelId, level)) return false;
+    ConvertMinusYToPlusYAxis(*level);
+    return true;
+}
+
+bool DataManager::TryGetLevelGoalsData(int levelId, std::vector<Ornath::Data::Goal>& goals) const {
+    std::optional<Level> level;
+    if (!LoadLevel(levelId, level)) {
+        goals.clear();
+        return false;
+    }
+    goals = level->Goals;
+    return true;
+}
+
+bool DataManager::TryGetLevelBlocksData(int levelId,
+                                        std::vector<Ornath::Data::SerializedChessBoardGrid>& cells,
+                                        int& width) const {
+    cells.clear();
+    width = 0;
+    std::optional<Level> level;
+    if (!LoadLevel(levelId, level)) return false;
+    width = level->Width;
+    cells.reserve(level->AllBlock.size());
+    for (const auto& b : level->AllBlock) {
+        Ornath::Data::SerializedChessBoardGrid cell;
+        cell.Position = {b.X, b.Y};
+        cell.BlockType = b.Type;
+        cell.CoverType = b.CoverType;
+        cell.CoverLayer = b.CoverLayers;
+        cells.push_back(cell);
+    }
+    return true;
+}
+
+void DataManager::ConvertMinusYToPlusYAxis(Level& level) {
+    for (auto& b : level.AllBlock) b.Y = level.Width - 1 - b.Y;
+}
+
+int DataManager::CountLevelFiles() const {
+    int id = 1;
+    while (engine::Resources::Exists(LevelResourcePath(id))) ++id;
+    return id - 1;
+}
+
+void DataManager::LoadAllLevels() {
+    _levels.clear();
+    const int count = CountLevelFiles();
+    for (int id = 1; id <= count; ++id) {
+        std::optional<Level> level;
+        if (!LoadLevel(id, level)) {
+            engine::Log::Warning("Level {} did not load; the level list ends at level {}", id, id - 1);
+            break;
+        }
+        ConvertMinusYToPlusYAxis(*level);
+        _levels.push_back(std::move(*level));
+        OnLevelDataLoading.Invoke(static_cast<float>(id) / static_cast<float>(count), id == count);
+    }
+    OnLevelDataLoaded.Invoke();
+}
+
+// Subscribes LoadAllLevels to GameManager::OnGameStart once the game manager lands (and unsubscribes it).
+void DataManager::OnEnable() {}
+void DataManager::OnDisable() {}

@@ -1,0 +1,65 @@
+#pragma once
+// Level data: loads every level once at start-up (for the level list and the loading progress) and hands
+// out fresh, independent copies on request. Levels are text resources "Data/FilterLevels/Level_<id>".
+//
+// What a level file says is checked before it is used: a file that is not JSON, not an object, or whose
+// width the board cannot show does not load (false); blocks off the board or on a taken cell are dropped
+// with a log line.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "foundation/Singleton.h"
+#include "gameplay/Goal.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelFilterConfigSO.h"
+#include "gameplay/SerializedChessBoardGrid.h"
+
+class DataManager : public Singleton<DataManager> {
+public:
+    std::string levelPath = "Data/FilterLevels";
+
+    engine::Event<float, bool> OnLevelDataLoading;  // progress, done
+    engine::Event<> OnLevelDataLoaded;
+
+    void SetLevelFilterConfig(const Ornath::Data::LevelFilterConfigSO* config) {
+        _levelFilterConfig = config;
+    }
+
+    // The resource of the id, read and checked; rows as in the file.
+    bool LoadLevel(int levelId, std::optional<Ornath::Data::Level>& level) const;
+    // A fresh copy on every call, rows turned to board orientation.
+    bool TryGetLevelData(int levelId, std::optional<Ornath::Data::Level>& level) const;
+    bool TryGetLevelGoalsData(int levelId, std::vector<Ornath::Data::Goal>& goals) const;
+    // File rows (no flip); false, no cells and width 0 when the level is missing.
+    bool TryGetLevelBlocksData(int levelId, std::vector<Ornath::Data::SerializedChessBoardGrid>& cells,
+                               int& width) const;
+
+    static constexpr int LevelIdToIndex(int id) { return id - 1; }
+    static constexpr int LevelIndexToId(int index) { return index + 1; }
+    int LoadedLevelCount() const { return static_cast<int>(_levels.size()); }
+    const std::vector<Ornath::Data::Level>& Levels() const { return _levels; }
+
+    // Y := Width - 1 - Y for every block: file rows (0 at the top) to board rows (0 at the bottom) and back.
+    static void ConvertMinusYToPlusYAxis(Ornath::Data::Level& level);
+    static void ConvertMinusYToPlusYAxis(Ornath::Data::Level* level) {
+        if (level) ConvertMinusYToPlusYAxis(*level);
+    }
+
+    // The number of consecutive level resources from 1.
+    int CountLevelFiles() const;
+    // The start-up load; the loaded event is raised whatever happened.
+    void LoadAllLevels();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string LevelResourcePath(int levelId) const;
+
+    std::vector<Ornath::Data::Level> _levels;
+    const Ornath::Data::LevelFilterConfigSO* _levelFilterConfig =
+        nullptr;  // a config asset; outlives the scene
+};

@@ -1,0 +1,26 @@
+#pragma once
+// One saved tray slot; an empty slot is stored as null (an empty optional).
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gameplay/BlockData.h"
+
+struct PuzzleData {
+    int Id = 0;
+    int CurrentFormIndex = 0;
+    int OriginFormIndex = 0;
+    std::vector<Ornath::Data::BlockData> BlocksData;
+
+    bool operator==(const PuzzleData&) const = default;
+
+    // Keys "Id", "CurrentFormIndex", "OriginFormIndex", "BlocksData".
+    nlohmann::ordered_json ToJson() const;
+    static PuzzleData FromJson(const nlohmann::json& json);
+
+    // A tray list as JSON, null for empty slots, and back. Elements that are neither objects nor null are
+    // read as empty slots so the other slots keep their places.
+    static nlohmann::ordered_json ListToJson(const std::vector<std::optional<PuzzleData>>& slots);
+    static std::vector<std::optional<PuzzleData>> ListFromJson(const nlohmann::json& array);
+};

@@ -1,0 +1,6 @@
+#include "gameplay/TimerBombDangerSignal.h"
+
+#include "foundation/AudioManager.h"
+#include "foundation/SoundId.h"
+
+void TimerBombDangerSignal::PlayCountSound() { AudioManager::Instance().PlaySound(SoundId::BombCountTime); }

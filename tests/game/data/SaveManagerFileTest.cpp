@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../GameTestFixture.h"
+#include "data/SaveManager.h"
+#include "engine/storage/WriteFaultInjector.h"
+
+namespace {
+
+class SaveManagerFileTest : public GameTestFixture {
+protected:
+    SaveManager& Manager() { return SaveManager::Instance(); }
+    int CountUpdates(SaveManager& m) {
+        updates = 0;
+        m.OnSaveUpdated.Add([this] { ++updates; });
+        return 0;
+    }
+    bool HasDamagedCopy() {
+        const auto files = DataFiles();
+        return std::any_of(files.begin(), files.end(), [](const std::filesystem::path& p) {
+            return p.string().rfind("save.Ornath.damaged-", 0) == 0;
+        });
+    }
+    int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(SaveManagerFileTest, FirstRunWritesTheDefaultRecord) {
+    Manager();
+    Save defaults;
+    EXPECT_EQ(ReadData("save.Ornath"), defaults.ToJson());
+}
+
+TEST_F(SaveManagerFileTest, TheFileIsReadWhenTheManagerIsCreated) {
+    Manager().GetCoin(120);
+    Manager().Save().RemainingBlocksInSudokuMode.push_back({1, 1});
+    Manager().SaveToDisk();
+    Restart();
+    // The first thing this run does is a write; it must not replace the saved coins with defaults.
+    Manager().BuyRemoveAds();
+    EXPECT_EQ(Manager().Save().CoinCount().Value(), 120);
+    Restart();
+    EXPECT_EQ(Manager().Save().CoinCount().Value(), 120);
+    EXPECT_TRUE(Manager().Save().IsBoughtRemoveAds);
+    // The game's own load event comes later; it must not read the lists a second time.
+    Manager().HandleGameLoaded();
+    Manager().LoadFromDisk();
+    EXPECT_EQ(Manager().Save().RemainingBlocksInSudokuMode.size(), 1u);
+}
+
+TEST_F(SaveManagerFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithDefaults) {
+    const std::string damaged = R"({"CoinCount":{"value":5000},"Score":)";
+    WriteData("save.Ornath", damaged);
+    SaveManager& m = Manager();
+    EXPECT_EQ(m.Save().CoinCount().Value(), 0);
+    EXPECT_TRUE(HasDamagedCopy());
+    EXPECT_FALSE(engine::FileExists(DataFile("save.Ornath")));
+    m.GetCoin(10);
+    EXPECT_EQ(ReadData("save.Ornath").find(R"("CoinCount":{"value":10})") != std::string::npos, true);
+    for (const auto& f : DataFiles()) {
+        if (f.string().rfind("save.Ornath.damaged-", 0) == 0) {
+            EXPECT_EQ(ReadData(f.string()), damaged);
+        }
+    }
+    EXPECT_TRUE(Logged("kept as"));
+}
+
+TEST_F(SaveManagerFileTest, AnInterruptedWriteKeepsThePreviousSave) {
+    SaveManager& m = Manager();
+    m.GetCoin(50);
+    const std::string before = ReadData("save.Ornath");
+    CountUpdates(m);
+    for (engine::WriteFault fault :
+         {engine::WriteFault::PartialWrite, engine::WriteFault::FileSync, engine::WriteFault::Rename}) {
+        engine::ScopedWriteFault guard(fault);
+        m.GetCoin(1);
+        EXPECT_EQ(ReadData("save.Ornath"), before);
+    }
+    EXPECT_EQ(updates, 3);  // screens still refresh from memory
+    EXPECT_TRUE(Logged("Failed to write to"));
+    EXPECT_EQ(m.Save().CoinCount().Value(), 53);
+    m.GetCoin(0);  // the next change writes the whole record
+    Restart();
+    EXPECT_EQ(Manager().Save().CoinCount().Value(), 53);
+}
+
+TEST_F(SaveManagerFileTest, AFileWithoutSomeKeysKeepsTheirDefaults) {
+    WriteData("save.Ornath", R"({"CoinCount":{"value":40},"HighestScore":12})");
+    SaveManager& m = Manager();
+    EXPECT_EQ(m.Save().CoinCount().Value(), 40);
+    EXPECT_EQ(m.Save().HighestScore, 12);
+    EXPECT_EQ(m.Save().LastPlayLevelId, 1);
+    EXPECT_TRUE(m.Save().IsSudokuNewGame);
+    EXPECT_FALSE(HasDamagedCopy());
+}
+
+TEST_F(SaveManagerFileTest, AnEmptyFileIsReplacedByTheDefaults) {
+    WriteData("save.Ornath", "");
+    Manager();
+    EXPECT_EQ(ReadData("save.Ornath"), Save().ToJson());
+    EXPECT_FALSE(HasDamagedCopy());
+}
