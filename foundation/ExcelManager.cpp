@@ -13,7 +13,8 @@ namespace ExcelData {
 
 engine::Result<ExcelManager> ExcelManager::Load(std::string_view resourcePath) {
     const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
-    if (!text) return engine::Result<ExcelManager>::Error("no translation sheet at " + std::string(resourcePath));
+    if (!text)
+        return engine::Result<ExcelManager>::Error("no translation sheet at " + std::string(resourcePath));
     return Parse(*text);
 }
 

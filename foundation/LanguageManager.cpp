@@ -43,7 +43,8 @@ std::string LanguageManager::GetTextByKey(std::string_view key, engine::Text* la
     return text.empty() ? std::string(key) : text;
 }
 
-std::string LanguageManager::GetTextByKey(std::string_view key, std::string_view insert, engine::Text* label) {
+std::string LanguageManager::GetTextByKey(std::string_view key, std::string_view insert,
+                                          engine::Text* label) {
     const std::string text = GetTextByKey(key, label);
     const size_t star = text.find('*');
     if (star == std::string::npos) {
@@ -91,32 +92,51 @@ std::optional<SheetLanguageColumn> LanguageManager::StoredLanguage() const {
     const int number = prefs.GetInt(StoredLanguageKey, NotANumber);
     std::optional<SheetLanguageColumn> language = SheetLanguageColumnFromNumber(number);
     if (!language) {
-        engine::Log::Warning("The stored language under {} is not a language number (0 to {}); choosing again",
-                             StoredLanguageKey, SheetLanguageColumnCount - 1);
+        engine::Log::Warning(
+            "The stored language under {} is not a language number (0 to {}); choosing again",
+            StoredLanguageKey, SheetLanguageColumnCount - 1);
     }
     return language;
 }
 
 std::string LanguageManager::GetNameByKey() const {
     switch (LanguageKey) {
-        case SheetLanguageColumn::PT: return "português";
-        case SheetLanguageColumn::JP: return "日本語";
-        case SheetLanguageColumn::Thai: return "ประเทศไทย";
-        case SheetLanguageColumn::Ru: return "русский";
-        case SheetLanguageColumn::My: return "Bahasa Malaysia";
-        case SheetLanguageColumn::Vi: return "Tiếng Việt";
-        case SheetLanguageColumn::Ar: return "العربية";
-        case SheetLanguageColumn::Tr: return "Türkçe";
-        case SheetLanguageColumn::Phi: return "Pilipinas";
-        case SheetLanguageColumn::CN: return "中文(简体)";
-        case SheetLanguageColumn::De: return "Deutsch";
-        case SheetLanguageColumn::IDN: return "Indonesia";
-        case SheetLanguageColumn::Es: return "español";
-        case SheetLanguageColumn::Fr: return "français";
-        case SheetLanguageColumn::TW: return "中文(繁体)";
-        case SheetLanguageColumn::Kr: return "한국인";
-        case SheetLanguageColumn::MX: return "español";
-        default: return "English";
+        case SheetLanguageColumn::PT:
+            return "português";
+        case SheetLanguageColumn::JP:
+            return "日本語";
+        case SheetLanguageColumn::Thai:
+            return "ประเทศไทย";
+        case SheetLanguageColumn::Ru:
+            return "русский";
+        case SheetLanguageColumn::My:
+            return "Bahasa Malaysia";
+        case SheetLanguageColumn::Vi:
+            return "Tiếng Việt";
+        case SheetLanguageColumn::Ar:
+            return "العربية";
+        case SheetLanguageColumn::Tr:
+            return "Türkçe";
+        case SheetLanguageColumn::Phi:
+            return "Pilipinas";
+        case SheetLanguageColumn::CN:
+            return "中文(简体)";
+        case SheetLanguageColumn::De:
+            return "Deutsch";
+        case SheetLanguageColumn::IDN:
+            return "Indonesia";
+        case SheetLanguageColumn::Es:
+            return "español";
+        case SheetLanguageColumn::Fr:
+            return "français";
+        case SheetLanguageColumn::TW:
+            return "中文(繁体)";
+        case SheetLanguageColumn::Kr:
+            return "한국인";
+        case SheetLanguageColumn::MX:
+            return "español";
+        default:
+            return "English";
     }
 }
 

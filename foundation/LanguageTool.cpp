@@ -28,15 +28,24 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 constexpr std::pair<std::string_view, SheetLanguageColumn> kCountryLanguages[] = {
-    {"US", SheetLanguageColumn::En},  {"PT", SheetLanguageColumn::PT}, {"JP", SheetLanguageColumn::JP},
+    {"US", SheetLanguageColumn::En},   {"PT", SheetLanguageColumn::PT}, {"JP", SheetLanguageColumn::JP},
     {"TH", SheetLanguageColumn::Thai}, {"RU", SheetLanguageColumn::Ru}, {"VN", SheetLanguageColumn::Vi},
-    {"PH", SheetLanguageColumn::Phi}, {"CN", SheetLanguageColumn::CN}, {"DE", SheetLanguageColumn::De},
-    {"ID", SheetLanguageColumn::IDN}, {"ES", SheetLanguageColumn::Es}, {"FR", SheetLanguageColumn::Fr},
-    {"TW", SheetLanguageColumn::TW},  {"KR", SheetLanguageColumn::Kr}, {"BR", SheetLanguageColumn::Br},
+    {"PH", SheetLanguageColumn::Phi},  {"CN", SheetLanguageColumn::CN}, {"DE", SheetLanguageColumn::De},
+    {"ID", SheetLanguageColumn::IDN},  {"ES", SheetLanguageColumn::Es}, {"FR", SheetLanguageColumn::Fr},
+    {"TW", SheetLanguageColumn::TW},   {"KR", SheetLanguageColumn::Kr}, {"BR", SheetLanguageColumn::Br},
     {"MX", SheetLanguageColumn::MX},
 };
 
-MessageHandler HandlerOf(LanguageTool* tool) { return MessageHandler(tool, &LanguageTool::OnLanguageChanged); }
+// Pre-order over the object and all its descendants, active or not.
+template <class Visit>
+void Walk(engine::GameObject& object, const Visit& visit) {
+    visit(object);
+    for (int i = 0; i < object.ChildCount(); ++i) Walk(*object.GetChild(i), visit);
+}
+
+MessageHandler HandlerOf(LanguageTool* tool) {
+    return MessageHandler(tool, &LanguageTool::OnLanguageChanged);
+}
 
 }  // namespace
 
@@ -89,7 +98,9 @@ void LanguageTool::OnDestroy() {
     _listening = false;
 }
 
-void LanguageTool::OnLanguageChanged(const BusMessage* /*message*/) { Translate(); }
+void LanguageTool::OnLanguageChanged(const BusMessage* /*message*/) {
+    Translate();
+}
 
 void LanguageTool::Translate() const {
     if (gameObject().ChildCount() > 0 || !_amendTargets.empty()) {
@@ -101,10 +112,7 @@ void LanguageTool::Translate() const {
 }
 
 void LanguageTool::ApplyToChildren() const {
-    gameObject().VisitSubtree([this](const engine::GameObject& object) {
-        ApplyToObject(const_cast<engine::GameObject&>(object));
-        return true;
-    });
+    Walk(gameObject(), [this](engine::GameObject& object) { ApplyToObject(object); });
 }
 
 void LanguageTool::ApplyToTargets(const std::vector<engine::Handle<engine::GameObject>>& targets) const {
@@ -116,10 +124,7 @@ void LanguageTool::ApplyToTargets(const std::vector<engine::Handle<engine::GameO
 void LanguageTool::ApplyToLoadedScenes() const {
     const engine::Scene& own = scene();
     for (int i = 0; i < own.RootCount(); ++i) {
-        own.GetRoot(i)->VisitSubtree([this](const engine::GameObject& object) {
-            ApplyToObject(const_cast<engine::GameObject&>(object));
-            return true;
-        });
+        Walk(*own.GetRoot(i), [this](engine::GameObject& object) { ApplyToObject(object); });
     }
 }
 

@@ -28,7 +28,9 @@ void MessageBus::Dispatch(std::string_view name, const BusMessage* message) {
     for (const MessageHandler& handler : snapshot) handler(message);
 }
 
-bool MessageBus::HasEntry(std::string_view name) { return handlers().find(name) != handlers().end(); }
+bool MessageBus::HasEntry(std::string_view name) {
+    return handlers().find(name) != handlers().end();
+}
 
 int MessageBus::HandlerCount(std::string_view name) {
     auto entry = handlers().find(name);

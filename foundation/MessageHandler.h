@@ -31,7 +31,8 @@ public:
         _function = [target, method](const BusMessage* message) { (target->*method)(message); };
     }
 
-    explicit MessageHandler(void (*function)(const BusMessage*)) : _type(&typeid(void)), _method(KeyOf(function)) {
+    explicit MessageHandler(void (*function)(const BusMessage*))
+        : _type(&typeid(void)), _method(KeyOf(function)) {
         _function = function;
     }
 

@@ -7,8 +7,8 @@ namespace Orvo::Language {
 namespace {
 
 constexpr std::array<std::string_view, SheetLanguageColumnCount> kNames = {
-    "Key", "En", "PT", "JP", "Thai", "Ru", "My", "Vi", "Ar", "Tr",
-    "Phi", "CN", "De", "IDN", "Es", "Fr", "TW", "Kr", "Br", "MX",
+    "Key", "En", "PT", "JP",  "Thai", "Ru", "My", "Vi", "Ar", "Tr",
+    "Phi", "CN", "De", "IDN", "Es",   "Fr", "TW", "Kr", "Br", "MX",
 };
 
 }  // namespace

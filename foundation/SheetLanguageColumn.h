@@ -37,6 +37,8 @@ std::string_view SheetLanguageColumnName(SheetLanguageColumn language);
 // The language numbered `number`, or nothing when no language has that number (a damaged stored value).
 std::optional<SheetLanguageColumn> SheetLanguageColumnFromNumber(int number);
 
-inline constexpr int ToNumber(SheetLanguageColumn language) { return static_cast<int>(language); }
+inline constexpr int ToNumber(SheetLanguageColumn language) {
+    return static_cast<int>(language);
+}
 
 }  // namespace Orvo::Language
