@@ -1,6 +1,7 @@
 #include "foundation/UITemplate.h"
 
 #include "engine/tween/TweenShortcuts.h"
+#include "foundation/MusicUtil.h"
 
 namespace Orvo::UI {
 
@@ -18,7 +19,8 @@ void UITemplate::Start() {
 }
 
 void UITemplate::OnCloseClick() {
-    // The close click sound belongs to the framework's music player ("DL_Btn", other sounds left playing).
+    // The close click sound belongs to the framework's music player; other sounds keep playing.
+    MusicUtil::Instance().PlayEffectMusic("DL_Btn", false);
     engine::GameObject* all = _all.Get();
     if (!all) {
         gameObject().SetActive(false);
