@@ -1,0 +1,18 @@
+#include "foundation/FreeObtainItemPopupUI.h"
+
+#include "engine/util/Log.h"
+
+void FreeObtainItemPopupUI::SetSprite(const std::string& sprite) {
+    if (engine::Image* icon = _itemIcon.Get()) icon->sprite = sprite;
+}
+
+void FreeObtainItemPopupUI::SetUI(const PopupArgs& args) {
+    ConfirmationPopupUI_BasicText::SetUI(args);
+    if (args.size() <= 3) return;
+    if (const std::string* sprite = args.Text(3)) {
+        SetSprite(*sprite);
+    } else {
+        engine::Log::Error(
+            "[FreeObtainItemPopupUI] argument 3 is not a sprite name; the icon is left as it is");
+    }
+}
