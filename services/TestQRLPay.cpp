@@ -1,0 +1,7 @@
+#include "services/TestQRLPay.h"
+
+#include "services/PaySdkBridge.h"
+
+void TestQRLPay::TestPay() {
+    PaySdkBridge::Instance().LogInitState();
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ServicesTestFixture.h"
+#include "services/AnalyticsEvents.h"
+#include "services/Demo.h"
+#include "services/PaySdkBridge.h"
+#include "services/TestQRLPay.h"
+#include "services/ddm.h"
+
+namespace {
+
+class DevScriptsTest : public ServicesTestFixture {};
+
+TEST_F(DevScriptsTest, TheDemoRunsToTheEndWithNoAdsLoaded) {
+    AnalyticsEvents::SetAnalyticsReady(true);
+    Sdk().LocalMediation().SetDefaultLoadOutcome(sdk::AdFormat::Interstitial,
+                                                 sdk::LocalAdMediation::LoadOutcome::NoFill);
+    Sdk().LocalMediation().SetDefaultLoadOutcome(sdk::AdFormat::Rewarded,
+                                                 sdk::LocalAdMediation::LoadOutcome::NoFill);
+    PlatformServices::Instance().InitAds();
+    Engine().Advance(0.5, kFrame);
+    Prefs().DeleteKey(AdManagerBase::CooldownKey);
+
+    Scene().CreateGameObject("Demo").AddComponent<Demo>().demoAll();
+    const auto names = AnalyticsNames();
+    for (const char* expected : {"VL_Interstitial_WillShow", "VL_Interstitial_NoAd", "VL_Rewarded_WillShow",
+                                 "VL_Rewarded_NoAd", "GameBegin", "GameEnd"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+    EXPECT_FALSE(presenter->IsPresenting());
+    Engine().Advance(1, kFrame);
+}
+
+TEST_F(DevScriptsTest, ThePaymentTestPrintsTheBridgeAndDdmDoesNothing) {
+    engine::GameObject& object = Scene().CreateGameObject("TestScene");
+    object.AddComponent<TestQRLPay>();
+    object.AddComponent<ddm>();
+    Frame();
+    EXPECT_EQ(PaySdkBridge::Instance().LogInitState(), "initCallBack false ");
+}
+
+}  // namespace
