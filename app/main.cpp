@@ -1,25 +1,23 @@
-// Headless shell until the window front end lands: runs the engine for a number of frames.
+// ornath-blocks: the game's executable. Options are in AppOptions; the scene comes from ChosenSceneAssembly.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <variant>
 
-#include "engine/core/Engine.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "app/SceneAssembly.h"
 
 int main(int argc, char** argv) {
-    long frames = 60;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        } else if (arg == "--help") {
-            std::puts("usage: ornath-blocks [--frames N]");
-            return 0;
-        } else {
-            std::fprintf(stderr, "ornath-blocks: unknown option '%s' (try --help)\n", arg.c_str());
-            return 2;
-        }
+    using namespace ornath::app;
+    auto parsed = AppOptions::Parse(argc, argv);
+    if (const std::string* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "ornath-blocks: %s\n", error->c_str());
+        return GameApp::kBadUsage;
     }
-    engine::Engine engine;
-    for (long f = 0; f < frames; ++f) engine.Step(1.0 / 60.0);
-    return 0;
+    AppOptions& options = std::get<AppOptions>(parsed);
+    if (options.help) {
+        std::fputs(AppOptions::Usage().c_str(), stdout);
+        return GameApp::kOk;
+    }
+    return GameApp(std::move(options), ChosenSceneAssembly()).Run();
 }

@@ -1,6 +1,7 @@
 #include "data/CreditsItemSO.h"
 
 #include "data/SaveManager.h"
+#include "services/RewardPointsManager.h"
 
 namespace Tovric::InventorySystem {
 
@@ -10,7 +11,7 @@ Tovric::Runtime::CallbackValue<int>& CreditsItemSO::Counter() const {
 
 void CreditsItemSO::AddTo(IInventory& inventory, int amount) {
     CounterItemSO::AddTo(inventory, amount);
-    // RewardPointsManager::Instance().AddRewardPoints(amount) once the reward-points manager lands.
+    RewardPointsManager::Instance().AddRewardPoints(amount);
 }
 
 }  // namespace Tovric::InventorySystem

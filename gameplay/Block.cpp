@@ -1,5 +1,6 @@
 #include "gameplay/Block.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "foundation/AudioManager.h"
 #include "foundation/SoundId.h"
 #include "gameplay/BoardGrid.h"
+#include "gameplay/ChessBoard.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GoalSystem.h"
 
 using Ornath::Data::BlockData;
 using Ornath::Data::Goal;
@@ -198,9 +202,11 @@ engine::GameObject* Block::GetTypeImageTransform(od::BlockType type) const {
 void Block::PlayMagnetLighteningEffect(Block& target, bool isVertical, std::function<void()> onComplete) {
     engine::GameObject* lightning =
         (isVertical ? _pictures._magnetLigteningVertical : _pictures._magnetLigteningHorizontal).Get();
-    _lightningVertical = isVertical;
-    _lightningDone = std::move(onComplete);
-    _lightningRemaining = MagnetLightningSeconds;
+    Lightning& slot = _lightning[isVertical ? 1 : 0];
+    // A lightning of the same direction still under way ends first, so its caller is never left waiting.
+    if (slot.remaining > 0) FinishLightning(isVertical);
+    slot.done = std::move(onComplete);
+    slot.remaining = MagnetLightningSeconds;
     if (!lightning) return;
     const engine::Vector3 middle = (transform().Position() + target.transform().Position()) * 0.5f;
     const auto anchored = [](const Block& b) {
@@ -216,19 +222,19 @@ void Block::PlayMagnetLighteningEffect(Block& target, bool isVertical, std::func
                                                     : engine::Vector3{length, 150, 1});
 }
 
-void Block::FinishLightning() {
-    _lightningRemaining = 0;
+void Block::FinishLightning(bool isVertical) {
+    Lightning& slot = _lightning[isVertical ? 1 : 0];
+    slot.remaining = 0;
     engine::GameObject* lightning =
-        (_lightningVertical ? _pictures._magnetLigteningVertical : _pictures._magnetLigteningHorizontal)
-            .Get();
+        (isVertical ? _pictures._magnetLigteningVertical : _pictures._magnetLigteningHorizontal).Get();
     if (lightning) {
         lightning->transform().SetLocalPosition({0, 0, 0});
-        lightning->transform().SetLocalScale(_lightningVertical ? engine::Vector3{150, 240, 1}
-                                                                : engine::Vector3{240, 150, 1});
+        lightning->transform().SetLocalScale(isVertical ? engine::Vector3{150, 240, 1}
+                                                        : engine::Vector3{240, 150, 1});
         lightning->SetActive(false);
     }
-    if (auto done = std::move(_lightningDone)) {
-        _lightningDone = nullptr;
+    if (auto done = std::move(slot.done)) {
+        slot.done = nullptr;
         done();
     }
 }
@@ -243,9 +249,11 @@ void Block::Update() {
         _colorChangeRemaining -= dt;
         if (_colorChangeRemaining <= 0) FinishColorChange();
     }
-    if (_lightningRemaining > 0) {
-        _lightningRemaining -= dt;
-        if (_lightningRemaining <= 0) FinishLightning();
+    for (const bool vertical : {false, true}) {
+        Lightning& slot = _lightning[vertical ? 1 : 0];
+        if (slot.remaining <= 0) continue;
+        slot.remaining -= dt;
+        if (slot.remaining <= 0) FinishLightning(vertical);
     }
 }
 
@@ -264,26 +272,26 @@ GoalType Block::BlockTypeToGoalType(od::BlockType type) {
     }
 }
 
-// ---- Hooks into parts that are wired in later ----------------------------------------------------------
-// Each names the call it stands for; until then the block keeps its own state right and reports nothing.
-// (The sound player is there already.)
+// ---- Reports to the goals, the game flow, the board and the sound player ------------------------------
 
-// GoalSystem::Instance().CollectGoal(collected, source)
-void Block::ReportGoalCollected(const Goal& /*collected*/, engine::GameObject* /*source*/) {}
+void Block::ReportGoalCollected(const Goal& collected, engine::GameObject* source) {
+    GoalSystem::Instance().CollectGoal(collected, source);
+}
 
-// GoalSystem::Instance().RemoveChessBoardGoalType(*this)
-void Block::ReportLeftBoard() {}
+void Block::ReportLeftBoard() { GoalSystem::Instance().RemoveChessBoardGoalType(this); }
 
-// GameManager::Instance().GameOver(false, GameOverType::TimerBomb)
-void Block::ReportTimerBombExploded() {}
+void Block::ReportTimerBombExploded() { GameManager::Instance().GameOver(false, GameOverType::TimerBomb); }
 
-// ChessBoard::Instance().PlaceOnEffectRoot(*this, effect): the effect then dies with the block's clear.
-void Block::PlaceOnEffectRoot(engine::GameObject& /*effect*/) {}
+// The effect then dies with the block's clear.
+void Block::PlaceOnEffectRoot(engine::GameObject& effect) { ChessBoard::Instance().PlaceOnEffectRoot(*this, effect); }
 
 // The ice particle effect is shown by TryCleanup; its burst plays once particles exist.
 void Block::PlayIceBreak() { AudioManager::Instance().PlaySound(SoundId::IceBreak); }
 
-// A stored colour that the running level does not list becomes GoalSystem::GetNextColor(color).
+// A stored colour that the running level does not list becomes the next level colour.
 od::BlockColor Block::ColorInLevel(od::BlockColor color) const {
-    return color;
+    const GoalSystem& goals = GoalSystem::Instance();
+    const auto& colors = goals.GetLevelColors();
+    if (std::find(colors.begin(), colors.end(), color) != colors.end()) return color;
+    return goals.GetNextColor(color);
 }

@@ -4,7 +4,7 @@
 //
 // The pictures are child objects set by the scene builder; the block only shows and hides them. Reports to
 // the goal system, the game flow, the board's effect root and the sound player go through the small
-// private hooks at the end of Block.cpp, which those parts fill in when they land.
+// private helpers at the end of Block.cpp.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -66,7 +66,10 @@ public:
     bool TryCleanup();
     // The lightning from this magnet to `target`; `onComplete` runs when it ends after 0.5 s of real time.
     void PlayMagnetLighteningEffect(Block& target, bool isVertical, std::function<void()> onComplete = {});
-    bool IsMagnetLightningPlaying() const { return _lightningRemaining > 0; }
+    // Each direction runs on its own: a magnet with partners in its row and its column shows both at once.
+    bool IsMagnetLightningPlaying() const {
+        return _lightning[0].remaining > 0 || _lightning[1].remaining > 0;
+    }
     bool IsColorChanging() const { return _colorChangeRemaining > 0; }
 
     void Start() override;
@@ -78,7 +81,7 @@ private:
     engine::GameObject* GetTypeImageTransform(Ornath::Data::BlockType type) const;
     engine::GameObject* ColorPicture(Ornath::Data::BlockColor color) const;
     void FinishColorChange();
-    void FinishLightning();
+    void FinishLightning(bool isVertical);
     static void Show(const engine::Handle<engine::GameObject>& picture, bool visible);
 
     // Hooks into parts that are wired in later (see Block.cpp).
@@ -100,7 +103,9 @@ private:
     engine::Handle<engine::GameObject> _currentTypeImage, _currentCoverImage, _currentColorImage;
 
     float _colorChangeRemaining = 0;
-    float _lightningRemaining = 0;
-    bool _lightningVertical = false;
-    std::function<void()> _lightningDone;
+    struct Lightning {
+        float remaining = 0;
+        std::function<void()> done;
+    };
+    Lightning _lightning[2];  // [0] horizontal, [1] vertical
 };

@@ -1,9 +1,16 @@
 #include "gameplay/ChessBoard.h"
 
+#include <algorithm>
+
 #include "data/SaveManager.h"
+#include "engine/core/Scene.h"
 #include "engine/util/Log.h"
 #include "gameplay/Block.h"
+#include "gameplay/BoardPrefabs.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/Puzzle.h"
+#include "gameplay/SpawnManager.h"
+#include "gameplay/TutorialSystem.h"
 
 bool ChessBoard::CheckPuzzleCanPlaceOnBoard(const Puzzle& piece, engine::Vector2 point) const {
     std::vector<int> indexes;
@@ -15,14 +22,25 @@ bool ChessBoard::CheckPuzzleCanPlaceOnBoard(const Puzzle& piece, engine::Vector2
     indexes.clear();
     Vector2Int cell;
     LocalToGridPosition(point, cell);  // the bounds are tested per block below
-    if (!SaveManager::Instance().IsTutorialFinished(_gameMode) && !TutorialAllows(cell)) return false;
+    if (!IsTutorialFinished() && !TutorialAllows(cell)) return false;
     return _grid.FitsAt(piece.CurrentOffsets(), cell, &indexes);
 }
 
+bool ChessBoard::IsTutorialFinished() const {
+    return SaveManager::Instance().IsTutorialFinished(_gameMode);
+}
+
+TutorialSystem* ChessBoard::Tutorial() const {
+    if (_tutorialSystem) return _tutorialSystem.get();
+    return SpawnManager::Instance().GetTutorialSystem().get();
+}
+
 bool ChessBoard::TutorialAllows(Vector2Int cell) const {
-    if (!_tutorialPutDownCell) return false;
-    const std::optional<Vector2Int> only = _tutorialPutDownCell(_gameMode);
-    return only && *only == cell;
+    TutorialSystem* tutorial = Tutorial();
+    if (!tutorial) return false;
+    const StepSO* step = nullptr;
+    if (!tutorial->TryGetCurrentStep(_gameMode, step) || !step) return false;
+    return step->SpecificPutDownPosition == cell;
 }
 
 bool ChessBoard::CheckAnyValidGridToPlace(const Puzzle& piece) const {
@@ -54,6 +72,19 @@ bool ChessBoard::CheckCanPlaceAndRotatable(const Puzzle& piece,
     return true;
 }
 
+void ChessBoard::BuildGrids(int width) {
+    _grid.Build(width);
+    const int cells = width * width;
+    readyToCleanupIndexes.Reserve(cells);
+    magnetCleanupIndexes.Reserve(cells);
+    cleanupIndexes.Reserve(cells);
+    previewPlacedIndexes.reserve(static_cast<size_t>(cells));
+    _previewIndexes.reserve(static_cast<size_t>(cells));
+    _dropIndexes.reserve(static_cast<size_t>(cells));
+    magnetIndexesInGrid.reserve(static_cast<size_t>(cells));
+    shadowImages.reserve(static_cast<size_t>(cells));
+}
+
 void ChessBoard::SetBoardWidth(int width) {
     if (BoardGrid::IsSupportedWidth(width)) {
         if (engine::GameObject* bg = _roots._chessBoardBgRect.Get(); bg && bg->rectTransform()) {
@@ -69,31 +100,84 @@ void ChessBoard::SetBoardWidth(int width) {
 }
 
 void ChessBoard::LoadBlocks(const std::vector<engine::Handle<Block>>& blocks, int width) {
-    // The placement's cell sets (magnet, about-to-clear, to-clear) are emptied here too once they exist.
+    readyToCleanupIndexes.Clear();
+    magnetCleanupIndexes.Clear();
+    cleanupIndexes.Clear();
+    _previewShown = false;
+    _previewIndexes.clear();
+
+    // A board loaded over another (the next tutorial step) would otherwise leave the old blocks on screen
+    // with no cell to clear them from.
+    for (ChessBoardGrid& cell : _grid.Grids()) {
+        Block* old = cell.Block.Get();
+        if (!old) continue;
+        const bool kept = std::any_of(blocks.begin(), blocks.end(),
+                                      [old](const engine::Handle<Block>& b) { return b.Get() == old; });
+        if (!kept) scene().Destroy(&old->gameObject());
+        cell.Block = nullptr;
+    }
+
     SetBoardWidth(width);
     const size_t cells = static_cast<size_t>(_grid.CellCount());
     if (blocks.size() != cells) {
         engine::Log::Warning("Board load of {} entries for {} cells; extra entries are left off",
                              blocks.size(), cells);
     }
-    engine::GameObject* root = _roots._puzzleRoot.Get();
-    auto& grids = _grid.Grids();
     for (size_t i = 0; i < blocks.size() && i < cells; ++i) {
         Block* block = blocks[i].Get();
         if (!block) continue;
-        grids[i].Block = block;
-        if (root) block->gameObject().SetParent(root, false);
-        block->transform().SetLocalPosition(BoardGrid::CellLocalPosition(grids[i].Position));
+        PutBlockOnCell(*block, static_cast<int>(i));
         block->transform().SetLocalScale(1.f);
     }
+}
+
+void ChessBoard::PutBlockOnCell(Block& block, int index) {
+    ChessBoardGrid& cell = _grid.Grids()[static_cast<size_t>(index)];
+    cell.Block = &block;
+    if (engine::GameObject* root = _roots._puzzleRoot.Get()) block.gameObject().SetParent(root, false);
+    block.transform().SetLocalPosition(BoardGrid::CellLocalPosition(cell.Position));
 }
 
 void ChessBoard::HandleLevelStart(int /*levelId*/, GameMode mode, bool /*isNew*/) {
     _gameMode = mode;
     if (engine::GameObject* bg = _roots._sudokuBg.Get()) bg->SetActive(mode == GameMode::Sudoku);
+    // A new endless game loads no board, so after a level of another width the board would keep that width
+    // and its boxes would not line up. An empty board is set back to the endless width here; a board the
+    // spawner has already loaded is left alone.
+    if (mode == GameMode::Sudoku && _grid.Width() != SudokuBoardWidth) {
+        const bool empty = std::none_of(_grid.Grids().begin(), _grid.Grids().end(),
+                                        [](const ChessBoardGrid& c) { return static_cast<bool>(c.Block); });
+        if (empty) SetBoardWidth(SudokuBoardWidth);
+    }
 }
 
-// Subscriptions, in this order, once their owners land: SpawnManager::OnBlocksLoaded -> LoadBlocks,
-// GameManager::OnLevelExit -> HandleLevelExit, GameManager::OnLevelStart -> HandleLevelStart.
-void ChessBoard::OnEnable() {}
-void ChessBoard::OnDisable() {}
+ChessBoard::ChessBoard() {
+    BuildGrids(_grid.Width());
+}
+
+void ChessBoard::OnEnable() {
+    SpawnManager::Instance().OnBlocksLoaded.Add(this, &ChessBoard::LoadBlocks);
+    GameManager& game = GameManager::Instance();
+    game.OnLevelExit.Add(this, &ChessBoard::HandleLevelExit);
+    game.OnLevelStart.Add(this, &ChessBoard::HandleLevelStart);
+}
+
+void ChessBoard::Start() {
+    EnsureCubePool();
+}
+
+void ChessBoard::OnDisable() {
+    AbortPlacement();
+    if (SpawnManager* spawner = SpawnManager::Stored()) spawner->OnBlocksLoaded.Remove(this, &ChessBoard::LoadBlocks);
+    if (GameManager* game = GameManager::Stored()) {
+        game->OnLevelExit.Remove(this, &ChessBoard::HandleLevelExit);
+        game->OnLevelStart.Remove(this, &ChessBoard::HandleLevelStart);
+    }
+}
+
+void ChessBoard::EnsureCubePool() {
+    if (!_cubePool) _cubePool = std::make_shared<CubePool>(std::make_shared<CubeFactory>(&BoardPrefabs::WoodCube));
+    if (engine::GameObject* root = _roots._effectRoot.Get()) _cubePool->_parent = root;
+    else _cubePool->_parent = &gameObject();
+    _cubePool->Prewarm(CubePool::PrewarmCount);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/tween/TweenShortcuts.h"
 #include "gameplay/ChessBoard.h"
+#include "gameplay/GameLayers.h"
 
 engine::Vector2 Puzzle::MoveCenter() const {
     if (_currentFormIndex < 0 || _currentFormIndex >= static_cast<int>(_puzzleForms.size())) return {0, 0};
@@ -182,6 +183,15 @@ void Puzzle::AttachToAnchor() {
     engine::GameObject* anchor = _sourceAnchor.Get();
     if (!anchor) return;
     gameObject().SetParent(anchor, true);
+}
+
+void Puzzle::SetLayerRecursively(engine::GameObject& object, int layer) {
+    object.layer = layer;
+    for (int i = 0; i < object.ChildCount(); ++i) SetLayerRecursively(*object.GetChild(i), layer);
+}
+
+void Puzzle::Awake() {
+    SetLayerRecursively(gameObject(), GameLayers::Puzzle);
 }
 
 void Puzzle::Start() {

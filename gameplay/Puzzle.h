@@ -63,9 +63,12 @@ public:
     void StopPickupAnimation();
     void SetMoveLocalPosition(engine::Vector2 point);
 
+    // Puts the piece and everything under it on the layer the touch input picks pieces from.
+    void Awake() override;
     void Start() override;
 
 private:
+    static void SetLayerRecursively(engine::GameObject& object, int layer);
     void ApplyFormLayout();
     void SyncBlockOffsets();
     void TweenToLocalOffset(engine::Vector2 offset);

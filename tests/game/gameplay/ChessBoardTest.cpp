@@ -8,6 +8,7 @@
 #include "gameplay/ChessBoard.h"
 #include "gameplay/Puzzle.h"
 #include "gameplay/PuzzleBuilder.h"
+#include "gameplay/TutorialSystem.h"
 
 namespace {
 
@@ -83,8 +84,11 @@ TEST_F(ChessBoardTest, AnUnfinishedTutorialAcceptsOnlyTheStepsCell) {
     Board().HandleLevelStart(-1, GameMode::Sudoku, true);
     ASSERT_FALSE(SaveManager::Instance().IsTutorialFinished(GameMode::Sudoku));
     Puzzle& single = Piece({{{0, 0}}});
+    Board().SetTutorialSystem(std::make_shared<TutorialSystem>());
     EXPECT_FALSE(Board().CheckPuzzleCanPlaceOnBoard(single, {0, 0}));  // no step at all
-    Board().SetTutorialPutDownCell([](GameMode) { return std::optional<Vector2Int>({4, 4}); });
+    auto tutorial = std::make_shared<TutorialSystem>();
+    tutorial->_sudokuTutorial.Steps.push_back(StepSO{9, {}, {}, {4, 4}});
+    Board().SetTutorialSystem(tutorial);
     EXPECT_FALSE(Board().CheckPuzzleCanPlaceOnBoard(single, {0, 0}));
     EXPECT_TRUE(Board().CheckPuzzleCanPlaceOnBoard(single, {4 * 94, 4 * 94}));
     EXPECT_TRUE(Board().CheckAnyValidGridToPlace(single));  // fit anywhere ignores the tutorial
