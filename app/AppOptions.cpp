@@ -1,0 +1,98 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace ornath::app {
+
+namespace {
+
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string AppOptions::Usage() {
+    return "usage: ornath-blocks [options]\n"
+           "  --data-dir DIR     keep the save and settings in DIR (default: the per-user data folder)\n"
+           "  --seed N           seed of the game's random source (0 to 4294967295)\n"
+           "  --headless         no window: draw offscreen (for screenshots and automated runs)\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --script FILE      drive the pointer from FILE instead of the mouse (see below)\n"
+           "  --help             show this help\n"
+           "\n"
+           "A headless run stops after --frames, else one second after the script's last line, else when\n"
+           "interrupted. The game steps 60 frames per second of game time: at real speed in a window (and "
+           "in\n"
+           "a headless run that only an interrupt ends), as fast as it can otherwise.\n"
+           "\n"
+           "Script lines: TIME ACTION [X Y]\n"
+           "  TIME    seconds of game time since the start (non-decreasing)\n"
+           "  ACTION  press | move | release   (release may leave out X Y: where the pointer is)\n"
+           "  X Y     reference-canvas units: 0..1080 by 0..1920, origin bottom-left, y up\n"
+           "  Blank lines and lines starting with # are ignored. Example, a click at the centre:\n"
+           "    0.5 press 540 960\n"
+           "    0.6 release\n";
+}
+
+std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* const* argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < argc) return std::string_view(argv[++i]);
+            return std::nullopt;
+        };
+        auto flag = [&]() { return !inlineValue; };
+        const std::string name(arg);
+
+        if (arg == "--help" || arg == "-h") {
+            if (!flag()) return name + " takes no value";
+            o.help = true;
+        } else if (arg == "--headless") {
+            if (!flag()) return name + " takes no value";
+            o.headless = true;
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--script") {
+            const auto v = value();
+            if (!v || v->empty()) return name + " needs a path";
+            if (arg == "--data-dir") o.dataDir = std::filesystem::path(*v);
+            if (arg == "--screenshot") o.screenshot = std::filesystem::path(*v);
+            if (arg == "--script") o.script = std::filesystem::path(*v);
+        } else if (arg == "--seed") {
+            const auto v = value();
+            if (!v) return name + " needs a number";
+            const auto n = WholeNumber<uint32_t>(*v);
+            if (!n) return name + ": '" + std::string(*v) + "' is not a number from 0 to 4294967295";
+            o.seed = *n;
+        } else if (arg == "--frames") {
+            const auto v = value();
+            if (!v) return name + " needs a number";
+            const auto n = WholeNumber<long>(*v);
+            if (!n || *n < 1)
+                return name + ": '" + std::string(*v) + "' is not a whole number of frames (1 or more)";
+            o.frames = *n;
+        } else if (arg.starts_with("-")) {
+            return "unknown option '" + name + "' (try --help)";
+        } else {
+            return "unexpected argument '" + name + "' (try --help)";
+        }
+    }
+    return o;
+}
+
+}  // namespace ornath::app

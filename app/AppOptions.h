@@ -1,0 +1,26 @@
+#pragma once
+// The executable's command line. Parsing never exits or prints: it returns the options or one line saying
+// what was wrong, and main decides (a bad option is exit code 2).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace ornath::app {
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint32_t> seed;
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+
+    // Options or the error line (without the program name).
+    static std::variant<AppOptions, std::string> Parse(int argc, const char* const* argv);
+    static std::string Usage();
+};
+
+}  // namespace ornath::app

@@ -1,0 +1,28 @@
+#pragma once
+// One run of the game: starts SDL, opens the window (or the offscreen target), wires the renderer, pointer
+// and sound into a fresh engine, builds the chosen scene and runs the fixed-step loop until the window
+// closes, the game asks to quit, the frame count is reached or the process is interrupted. Every way out
+// delivers OnApplicationPause(true) first (once), so the game can save.
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/SceneAssembly.h"
+
+namespace ornath::app {
+
+class GameApp {
+public:
+    enum ExitCode { kOk = 0, kFailure = 1, kBadUsage = 2 };
+
+    GameApp(AppOptions options, SceneAssembly assembly)
+        : _options(std::move(options)), _assembly(std::move(assembly)) {}
+
+    // Errors go to stderr as one line each; returns the process exit code.
+    int Run();
+
+private:
+    AppOptions _options;
+    SceneAssembly _assembly;
+};
+
+}  // namespace ornath::app

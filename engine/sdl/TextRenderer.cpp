@@ -1,0 +1,128 @@
+#include "engine/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RichText.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kKeepUnusedFrames = 300;
+constexpr size_t kMaxStrings = 4096;
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool bakeColour)
+    : _renderer(renderer), _fonts(fonts), _bakeColour(bakeColour) {}
+
+namespace {
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+int TextRenderer::QuantisePixelSize(float pixels, bool scaled) {
+    if (!(pixels > 0)) return 0;
+    const int px = std::min(FontLibrary::kMaxPixelSize, static_cast<int>(std::lround(pixels)));
+    if (!scaled || px <= 32) return std::max(1, px);
+    if (px <= 96) return (px + 2) / 4 * 4;
+    return std::min(FontLibrary::kMaxPixelSize, (px + 4) / 8 * 8);
+}
+
+std::vector<StyledRun> TextRenderer::RunsOf(const Text& text, Color color, float fontPixelsPerUnit,
+                                            bool faceBold) {
+    const bool bold = text.bold || faceBold;
+    std::vector<StyledRun> runs;
+    auto px = [&](float size) {
+        return std::clamp(static_cast<int>(std::lround(size * fontPixelsPerUnit)), 1,
+                          FontLibrary::kMaxPixelSize);
+    };
+    if (!text.richText) {
+        runs.push_back({text.text, color, px(static_cast<float>(text.fontSize)), bold, false});
+        return runs;
+    }
+    for (RichText::Run& run : RichText::Parse(text.text)) {
+        // A tagged colour replaces the label's; the label's alpha (and its canvas groups') still applies.
+        const Color c = run.color ? run.color->WithAlpha(run.color->a * color.a) : color;
+        const float size = static_cast<float>(run.size.value_or(text.fontSize));
+        runs.push_back({std::move(run.text), c, px(size), bold || run.bold, run.italic});
+    }
+    return runs;
+}
+
+const TextRenderer::CachedString* TextRenderer::StringTexture(const LaidOutSegment& seg) {
+    std::string key;
+    key.reserve(seg.text.size() + 16);
+    key += static_cast<char>('0' + static_cast<int>(seg.style.family));
+    key += seg.style.bold ? 'b' : '-';
+    key += seg.style.italic ? 'i' : '-';
+    key += std::to_string(seg.style.pixelSize);
+    const SDL_Color colour = _bakeColour ? ToSdl(seg.color) : SDL_Color{255, 255, 255, 255};
+    if (_bakeColour) {
+        for (Uint8 c : {colour.r, colour.g, colour.b, colour.a}) key += static_cast<char>(c);
+    }
+    key += '|';
+    key += seg.text;
+    auto it = _strings.find(key);
+    if (it != _strings.end()) {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = _fonts.Get(seg.style);
+    if (!font) return nullptr;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, seg.text.c_str(), colour));
+    if (!surface) {
+        Log::WarningOnce("text-render", std::string("Cannot render a text: ") + TTF_GetError());
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    CachedString entry{std::move(texture), surface->w, surface->h, _frame};
+    return &_strings.insert_or_assign(std::move(key), std::move(entry)).first->second;
+}
+
+void TextRenderer::Build(const Text& text, Rect rect, Color color, float unitsToPixels, bool scaled,
+                         std::vector<TextQuad>& out) {
+    if (text.text.empty() || text.fontSize <= 0 || !(unitsToPixels > 0)) return;
+    const int basePx = QuantisePixelSize(text.fontSize * unitsToPixels, scaled);
+    if (basePx <= 0) return;
+    // Layout happens in font pixels at the snapped size; quads map them back to local units.
+    const float ppu = static_cast<float>(basePx) / static_cast<float>(text.fontSize);
+    const FontLibrary::Face face = _fonts.FaceOf(text.font);
+    const std::vector<StyledRun> runs = RunsOf(text, color, ppu, face.bold);
+
+    TextLayout::Params params;
+    params.family = face.family;
+    params.boxWidth = rect.width * ppu;
+    params.boxHeight = rect.height * ppu;
+    params.alignment = text.alignment;
+    params.wrap = text.wrap;
+    params.lineSpacing = text.lineSpacing;
+    params.basePixelSize = basePx;
+    const TextLayoutResult layout = TextLayout::Lay(runs, params, _fonts);
+
+    for (const LaidOutSegment& seg : layout.segments) {
+        const CachedString* s = StringTexture(seg);
+        if (!s) continue;
+        const float w = s->width / ppu, h = s->height / ppu;
+        const float left = rect.x + seg.x / ppu;
+        const float top = rect.yMax() - seg.y / ppu;
+        out.push_back({s->texture.get(), {left, top - h, w, h}, seg.color, _bakeColour});
+    }
+}
+
+void TextRenderer::EndFrame(uint64_t frame) {
+    _frame = frame;
+    if (frame % 60 != 0 && _strings.size() <= kMaxStrings) return;
+    std::erase_if(_strings,
+                  [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
+    if (_strings.size() > kMaxStrings) {
+        // A flood of distinct strings in one burst: keep only this frame's.
+        std::erase_if(_strings, [frame](const auto& kv) { return kv.second.lastUsed < frame; });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace engine::sdltest {
+namespace {
+
+using ornath::app::AppOptions;
+
+std::variant<AppOptions, std::string> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "ornath-blocks");
+    return AppOptions::Parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(AppOptionsTest, ReadsEveryOptionInBothSpellings) {
+    const auto parsed = Parse({"--headless", "--seed", "42", "--frames=120", "--data-dir", "/tmp/d",
+                               "--screenshot=/tmp/s.png", "--script", "/tmp/c.txt"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+    const AppOptions& o = std::get<AppOptions>(parsed);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.screenshot, "/tmp/s.png");
+    EXPECT_EQ(o.script, "/tmp/c.txt");
+    EXPECT_FALSE(o.help);
+
+    const AppOptions defaults = std::get<AppOptions>(Parse({}));
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_FALSE(defaults.seed || defaults.frames || defaults.dataDir || defaults.screenshot ||
+                 defaults.script);
+    EXPECT_EQ(std::get<AppOptions>(Parse({"--seed", "4294967295"})).seed, 4294967295u);
+    EXPECT_TRUE(std::get<AppOptions>(Parse({"-h"})).help);
+}
+
+TEST(AppOptionsTest, RejectsBadInputWithOneLine) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus"},         {"--frames"},       {"--frames", "0"},
+        {"--frames", "12x"}, {"--frames", "-3"}, {"--seed", "4294967296"},
+        {"--seed", "-1"},    {"--seed", ""},     {"--data-dir"},
+        {"--screenshot="},   {"--headless=yes"}, {"stray"},
+    };
+    for (const auto& args : bad) {
+        const auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[0];
+        const std::string& error = std::get<std::string>(parsed);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace engine::sdltest
