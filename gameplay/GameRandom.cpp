@@ -1,0 +1,7 @@
+#include "gameplay/GameRandom.h"
+
+#include "engine/core/Engine.h"
+
+engine::Random& GameRandom::Current() {
+    return engine::Engine::Current().System<GameRandom>().random();
+}
