@@ -1,4 +1,5 @@
 #include "data/SaveManager.h"
+#include "gameplay/GameManager.h"
 
 #include <algorithm>
 
@@ -35,10 +36,21 @@ void SaveManager::Awake() {
     EnsureLoaded();
 }
 
-// Subscriptions once the game manager lands: OnGameLoaded -> HandleGameLoaded, OnLevelDataSetup ->
-// HandleLevelDataSetup, OnLevelWin -> HandleLevelWin (and the same three removed in OnDisable).
-void SaveManager::OnEnable() {}
-void SaveManager::OnDisable() {}
+void SaveManager::OnEnable() {
+    GameManager& game = GameManager::Instance();
+    game.OnGameLoaded.Add(this, &SaveManager::HandleGameLoaded);
+    game.OnLevelDataSetup.Add(this, &SaveManager::HandleLevelDataSetup);
+    game.OnLevelWin.Add(this, &SaveManager::HandleLevelWin);
+}
+
+void SaveManager::OnDisable() {
+    // The game manager may already be gone at teardown; never create one just to unsubscribe.
+    GameManager* game = GameManager::Stored();
+    if (!game) return;
+    game->OnGameLoaded.Remove(this, &SaveManager::HandleGameLoaded);
+    game->OnLevelDataSetup.Remove(this, &SaveManager::HandleLevelDataSetup);
+    game->OnLevelWin.Remove(this, &SaveManager::HandleLevelWin);
+}
 
 // ---- The file --------------------------------------------------------------------------------------------
 

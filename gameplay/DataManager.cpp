@@ -1,4 +1,5 @@
 #include "gameplay/DataManager.h"
+#include "gameplay/GameManager.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,8 @@ void DataManager::LoadAllLevels() {
     OnLevelDataLoaded.Invoke();
 }
 
-// Subscribes LoadAllLevels to GameManager::OnGameStart once the game manager lands (and unsubscribes it).
-void DataManager::OnEnable() {}
-void DataManager::OnDisable() {}
+void DataManager::OnEnable() { GameManager::Instance().OnGameStart.Add(this, &DataManager::LoadAllLevels); }
+
+void DataManager::OnDisable() {
+    if (GameManager* game = GameManager::Stored()) game->OnGameStart.Remove(this, &DataManager::LoadAllLevels);
+}
