@@ -144,7 +144,10 @@ TEST_F(GameManagerTest, TheFirstFrameAnnouncesTheGameStartAndSetsTheFrameRate) {
     EXPECT_EQ(Record().Count("OnGameStart"), 0);
     Engine().Step(1.0 / 60);
     Engine().Step(1.0 / 60);
-    EXPECT_EQ(Record().Names(), (std::vector<std::string>{"OnGameStart"}));
+    // The level loader subscribed before the recorder, so its loaded answer (game loaded, then the main menu)
+    // arrives inside the start announcement; the start itself is raised once.
+    EXPECT_EQ(Record().Count("OnGameStart"), 1);
+    EXPECT_EQ(Record().Names(), (std::vector<std::string>{"OnGameLoaded", "OnMainMenu", "OnGameStart"}));
 }
 
 TEST_F(GameManagerTest, ALevelEnablesInputOnlyWhenItsGoalTipCloses) {
