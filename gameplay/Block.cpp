@@ -278,15 +278,23 @@ void Block::ReportGoalCollected(const Goal& collected, engine::GameObject* sourc
     GoalSystem::Instance().CollectGoal(collected, source);
 }
 
-void Block::ReportLeftBoard() { GoalSystem::Instance().RemoveChessBoardGoalType(this); }
+void Block::ReportLeftBoard() {
+    GoalSystem::Instance().RemoveChessBoardGoalType(this);
+}
 
-void Block::ReportTimerBombExploded() { GameManager::Instance().GameOver(false, GameOverType::TimerBomb); }
+void Block::ReportTimerBombExploded() {
+    GameManager::Instance().GameOver(false, GameOverType::TimerBomb);
+}
 
 // The effect then dies with the block's clear.
-void Block::PlaceOnEffectRoot(engine::GameObject& effect) { ChessBoard::Instance().PlaceOnEffectRoot(*this, effect); }
+void Block::PlaceOnEffectRoot(engine::GameObject& effect) {
+    ChessBoard::Instance().PlaceOnEffectRoot(*this, effect);
+}
 
 // The ice particle effect is shown by TryCleanup; its burst plays once particles exist.
-void Block::PlayIceBreak() { AudioManager::Instance().PlaySound(SoundId::IceBreak); }
+void Block::PlayIceBreak() {
+    AudioManager::Instance().PlaySound(SoundId::IceBreak);
+}
 
 // A stored colour that the running level does not list becomes the next level colour.
 od::BlockColor Block::ColorInLevel(od::BlockColor color) const {

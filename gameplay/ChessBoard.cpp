@@ -168,7 +168,8 @@ void ChessBoard::Start() {
 
 void ChessBoard::OnDisable() {
     AbortPlacement();
-    if (SpawnManager* spawner = SpawnManager::Stored()) spawner->OnBlocksLoaded.Remove(this, &ChessBoard::LoadBlocks);
+    if (SpawnManager* spawner = SpawnManager::Stored())
+        spawner->OnBlocksLoaded.Remove(this, &ChessBoard::LoadBlocks);
     if (GameManager* game = GameManager::Stored()) {
         game->OnLevelExit.Remove(this, &ChessBoard::HandleLevelExit);
         game->OnLevelStart.Remove(this, &ChessBoard::HandleLevelStart);
@@ -176,8 +177,11 @@ void ChessBoard::OnDisable() {
 }
 
 void ChessBoard::EnsureCubePool() {
-    if (!_cubePool) _cubePool = std::make_shared<CubePool>(std::make_shared<CubeFactory>(&BoardPrefabs::WoodCube));
-    if (engine::GameObject* root = _roots._effectRoot.Get()) _cubePool->_parent = root;
-    else _cubePool->_parent = &gameObject();
+    if (!_cubePool)
+        _cubePool = std::make_shared<CubePool>(std::make_shared<CubeFactory>(&BoardPrefabs::WoodCube));
+    if (engine::GameObject* root = _roots._effectRoot.Get())
+        _cubePool->_parent = root;
+    else
+        _cubePool->_parent = &gameObject();
     _cubePool->Prewarm(CubePool::PrewarmCount);
 }

@@ -68,7 +68,9 @@ public:
     void SetRoots(const Roots& roots) { _roots = roots; }
     const Roots& GetRoots() const { return _roots; }
     // Without one the board uses the tutorial the spawner shares.
-    void SetTutorialSystem(std::shared_ptr<TutorialSystem> tutorial) { _tutorialSystem = std::move(tutorial); }
+    void SetTutorialSystem(std::shared_ptr<TutorialSystem> tutorial) {
+        _tutorialSystem = std::move(tutorial);
+    }
     // The falling cubes; without one the board makes a pool of its own default cubes at its first frame.
     void SetCubePool(std::shared_ptr<CubePool> pool) { _cubePool = std::move(pool); }
     CubePool* GetCubePool() const { return _cubePool.get(); }
@@ -109,7 +111,8 @@ public:
     void HideReadyToPlaceShadow();
     // The clear preview for the dragged piece's blocks at the given cells (index i belongs to block i): the
     // blocks of every line (and, in the endless mode, box) the drop would complete are lifted.
-    void CheckReadyToCleanup(const std::vector<int>& indexes, const std::vector<engine::Handle<Block>>& blocks);
+    void CheckReadyToCleanup(const std::vector<int>& indexes,
+                             const std::vector<engine::Handle<Block>>& blocks);
     void HideReadyToCleanupEffect();
 
     // ---- The drop ------------------------------------------------------------------------------------
@@ -157,7 +160,8 @@ private:
     TutorialSystem* Tutorial() const;
 
     // Preview.
-    void ApplyPreviewPlacement(const std::vector<int>& indexes, const std::vector<engine::Handle<Block>>& blocks);
+    void ApplyPreviewPlacement(const std::vector<int>& indexes,
+                               const std::vector<engine::Handle<Block>>& blocks);
     void RevertPreviewPlacement();
     void FindFullLines();
     void AddFullBoxes();
@@ -171,7 +175,8 @@ private:
     engine::Routine OnPuzzleSettled(engine::Handle<Puzzle> piece);
     void MovePieceBlocksOntoBoard(Puzzle& piece);
     engine::Routine PullMagnetLines();
-    engine::Routine WaitForLightning(engine::Handle<Block> magnet, engine::Handle<Block> target, bool isVertical);
+    engine::Routine WaitForLightning(engine::Handle<Block> magnet, engine::Handle<Block> target,
+                                     bool isVertical);
     void HoldInput();
     void ReleaseInput();
     void UpdateCombo();

@@ -120,3 +120,18 @@ TEST_F(ChessBoardTest, FormListsDistinguishNoneFromEmpty) {
     EXPECT_TRUE(Board().CheckCanPlaceAndRotatable(twoForms, forms));
     EXPECT_EQ(forms, (std::vector<int>{1}));
 }
+
+TEST_F(ChessBoardTest, ABoardLoadedOverAnotherRemovesTheBlocksItDoesNotHold) {
+    Block& kept = NewBlock();
+    Block& dropped = NewBlock();
+    std::vector<engine::Handle<Block>> first(81), second(81);
+    first[0] = &kept;
+    first[1] = &dropped;
+    second[40] = &kept;
+    Board().LoadBlocks(first, 9);
+    const engine::Handle<Block> droppedHandle(&dropped);
+    Board().LoadBlocks(second, 9);
+    EXPECT_FALSE(droppedHandle);  // the next tutorial step's board would otherwise leave it on screen
+    EXPECT_EQ(Board().Grids()[40].Block.Get(), &kept);
+    EXPECT_FALSE(Board().Grids()[0].Block);
+}
