@@ -1,0 +1,23 @@
+#pragma once
+// The credits counter of the HUD: shows the save record's Credits and follows every save-updated event (a
+// counter switched on keeps its text until the next one). Its add button opens the store.
+#include "data/SaveManager.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+
+class UICreditsCounter : public engine::Behaviour {
+public:
+    // Editor value (the field's spelling is the screen's own).
+    engine::Handle<engine::Text> _credtisCountText;
+
+    void Refresh();
+    // The add button.
+    void OnAddCoinClick();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Handle<SaveManager> _saveManager;
+};

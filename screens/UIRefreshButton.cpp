@@ -1,0 +1,5 @@
+#include "screens/UIRefreshButton.h"
+
+int UIRefreshButton::Count(const Save& save) const {
+    return save.RefreshCount().Value();
+}

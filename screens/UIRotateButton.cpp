@@ -1,0 +1,5 @@
+#include "screens/UIRotateButton.h"
+
+int UIRotateButton::Count(const Save& save) const {
+    return save.RotateCount().Value();
+}
