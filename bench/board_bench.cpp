@@ -19,21 +19,9 @@
 #include "gameplay/PuzzleBuilder.h"
 #include "gameplay/PuzzleLibrary.h"
 
-namespace {
+#include "bench/BenchScratchDir.h"
 
-// The save goes to a folder of its own, removed afterwards.
-struct ScratchDir {
-    ScratchDir() : path(std::filesystem::temp_directory_path() / "ornath-board-bench") {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        engine::Application::SetDataPath(engine::Application::DefaultDataPath());
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
+namespace {
 
 struct BoardSetUp {
     BoardSetUp() {
@@ -59,7 +47,7 @@ struct BoardSetUp {
     }
     Block& NewBlock() { return engine.scene().CreateGameObject("b").AddComponent<Block>(); }
 
-    ScratchDir dir;
+    BenchScratchDir dir{"ornath-board-bench"};
     engine::Engine engine;
     PuzzleLibrary library;
     std::vector<engine::Handle<Puzzle>> tray;

@@ -20,20 +20,9 @@
 #include "gameplay/PuzzleBuilder.h"
 #include "gameplay/PuzzleLibrary.h"
 
-namespace {
+#include "bench/BenchScratchDir.h"
 
-struct ScratchDir {
-    ScratchDir() : path(std::filesystem::temp_directory_path() / "ornath-drag-bench") {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        engine::Application::SetDataPath(engine::Application::DefaultDataPath());
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
+namespace {
 
 // The board as the game builds it: its roots, blocks with all their pictures, an endless game under way.
 struct BoardScene {
@@ -73,7 +62,7 @@ struct BoardScene {
         board->LoadBlocks(cells, 9);
     }
 
-    ScratchDir dir;
+    BenchScratchDir dir{"ornath-drag-bench"};
     engine::Engine engine;
     PuzzleLibrary library;
     ChessBoard::Roots roots;
