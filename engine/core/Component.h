@@ -26,3 +26,7 @@ private:
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with GameObject; bringing it in here keeps every user of a component able
+// to call it without knowing where the template lives.
+#include "engine/core/GameObject.h"  // IWYU pragma: export
