@@ -26,6 +26,8 @@ std::string AppOptions::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --script FILE      drive the pointer from FILE instead of the mouse (see below)\n"
+           "  --level N          start straight into level N (default: the endless game)\n"
+           "  --demo             show the small demonstration scene instead of the game\n"
            "  --help             show this help\n"
            "\n"
            "A headless run stops after --frames, else one second after the script's last line, else when\n"
@@ -67,6 +69,15 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
         } else if (arg == "--headless") {
             if (!flag()) return name + " takes no value";
             o.headless = true;
+        } else if (arg == "--demo") {
+            if (!flag()) return name + " takes no value";
+            o.demo = true;
+        } else if (arg == "--level") {
+            const auto v = value();
+            if (!v) return name + " needs a number";
+            const auto n = WholeNumber<int>(*v);
+            if (!n || *n < 1) return name + ": '" + std::string(*v) + "' is not a level number (1 or more)";
+            o.level = *n;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--script") {
             const auto v = value();
             if (!v || v->empty()) return name + " needs a path";

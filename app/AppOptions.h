@@ -16,6 +16,10 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    // Starts straight into this level (1 or more); without it the endless game starts.
+    std::optional<int> level;
+    // Shows the small demonstration scene instead of the game.
+    bool demo = false;
     bool help = false;
 
     // Options or the error line (without the program name).

@@ -1,7 +1,7 @@
 #pragma once
 // What the executable puts on screen: the scene builders and the sounds they need, as an engine's editor
-// would hold them. ChosenSceneAssembly() is the one place that picks it; the game's own assembly replaces the
-// demonstration there.
+// would hold them. ChosenSceneAssembly() is the one place that picks it: the game, or the small
+// demonstration scene with --demo.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +34,6 @@ struct SceneAssembly {
     std::function<void(AppContext&)> build;
 };
 
-SceneAssembly ChosenSceneAssembly();
+SceneAssembly ChosenSceneAssembly(const AppOptions& options);
 
 }  // namespace ornath::app

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage().c_str(), stdout);
         return GameApp::kOk;
     }
-    return GameApp(std::move(options), ChosenSceneAssembly()).Run();
+    SceneAssembly assembly = ChosenSceneAssembly(options);
+    return GameApp(std::move(options), std::move(assembly)).Run();
 }

@@ -1,4 +1,5 @@
-// The executable as a player or CI starts it: headless and under SDL's dummy drivers.
+// The executable as a player or CI starts it: headless and under SDL's dummy drivers; the demonstration
+// scene (--demo) for the SDL path itself, the game for the rest.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -51,14 +52,15 @@ TEST_F(ExecutableTest, AScriptedClickThroughTheSdlPathTurnsTheButtonGreen) {
                                      "# press and release on the demo button\n"
                                      "0.3 press 540 380\n0.4 release\n");
     const auto shot = dir.path() / "clicked.png";
-    const AppRun run =
-        RunApp({"--headless", "--script", script, "--screenshot", shot.string(), "--data-dir", Data()});
+    const AppRun run = RunApp(
+        {"--demo", "--headless", "--script", script, "--screenshot", shot.string(), "--data-dir", Data()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Near(PixelAt(shot, OnButton()), DemoScene::kClickedColour));
 
     // Without the click the button keeps its first colour.
     const auto idle = dir.path() / "idle.png";
-    ASSERT_EQ(RunApp({"--headless", "--frames", "10", "--screenshot", idle.string(), "--data-dir", Data()})
+    ASSERT_EQ(RunApp({"--demo", "--headless", "--frames", "10", "--screenshot", idle.string(), "--data-dir",
+                      Data()})
                   .exitCode,
               0);
     EXPECT_TRUE(Near(PixelAt(idle, OnButton()), DemoScene::kButtonColour));
@@ -68,7 +70,14 @@ TEST_F(ExecutableTest, RunsInAWindowUnderTheDummyDriversAndExitsCleanly) {
     const AppRun run = RunApp({"--frames", "20", "--data-dir", Data(), "--seed", "3"},
                               {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(std::filesystem::is_directory(Data()));
+    // The game started on its first frame and saved the new endless game.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "save.Ornath"));
+}
+
+TEST_F(ExecutableTest, ALevelThatDoesNotExistStartsTheEndlessGameAndSaysSo) {
+    const AppRun run = RunApp({"--headless", "--frames", "5", "--level", "9999", "--data-dir", Data()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("There is no level 9999"), std::string::npos) << run.err;
 }
 
 TEST_F(ExecutableTest, WithoutASoundDeviceItCarriesOnSilentlyAndSaysSoOnce) {
@@ -88,6 +97,9 @@ TEST_F(ExecutableTest, BadOptionsGetOneLineAndExitCodeTwo) {
                                                  {"--frames", "ten"},
                                                  {"--seed", "-4"},
                                                  {"--headless", "extra"},
+                                                 {"--level", "0"},
+                                                 {"--level", "two"},
+                                                 {"--demo=yes"},
                                                  {"--headless", "--script", badScript}}) {
         const AppRun run = RunApp(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
@@ -96,6 +108,7 @@ TEST_F(ExecutableTest, BadOptionsGetOneLineAndExitCodeTwo) {
     const AppRun help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("--level N"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "app/scene/GameSceneAssembly.h"
+
+#include "app/scene/GameLauncher.h"
+#include "app/scene/GameLayout.h"
+#include "app/scene/GamePrefabs.h"
+#include "app/scene/GameSounds.h"
+#include "app/scene/ManagersBuilder.h"
+#include "app/scene/ServicesBuilder.h"
+#include "engine/util/Log.h"
+#include "gameplay/GameRandom.h"
+#include "gameplay/TutorialSystem.h"
+
+namespace ornath::app {
+
+SceneAssembly GameSceneAssembly::Assembly() {
+    return {Name, GameLayout::kClear, GameSounds::Clips(), [](AppContext& context) { Build(context); }};
+}
+
+std::shared_ptr<TutorialSystem> GameSceneAssembly::LoadTutorial() {
+    engine::Result<std::shared_ptr<TutorialSystem>> loaded = TutorialSystem::Load();
+    if (loaded) return loaded.value();
+    engine::Log::Error("The endless tutorial cannot be read ({}); the game starts without it",
+                       loaded.error());
+    return std::make_shared<TutorialSystem>();
+}
+
+GameScene GameSceneAssembly::Build(AppContext& context) {
+    engine::Engine& engine = context.engine;
+    engine::Scene& scene = engine.scene();
+    engine.System<GameRandom>().random().Seed(context.seed);
+    GamePrefabs::Register(engine.prefabs());
+
+    GameScene built;
+    built.tutorial = LoadTutorial();
+    built.managers = &ManagersBuilder::Build(scene, built.tutorial);
+    built.services = ServicesBuilder::Build(engine, context.seed);
+    built.gameplay = GameplayCanvasBuilder::Build(scene, built.tutorial);
+    built.framework = FrameworkCanvasBuilder::Build(scene);
+    engine::GameObject& launcher = scene.CreateGameObject(GameLauncher::ObjectName);
+    launcher.SetActive(false);
+    built.launcher = &launcher.AddComponentWith<GameLauncher>(
+        [&](GameLauncher& l) { l._levelId = context.options.level.value_or(0); });
+
+    built.managers->SetActive(true);
+    built.services.root->SetActive(true);
+    built.gameplay.root->SetActive(true);
+    built.framework.root->SetActive(true);
+    built.overlay = FrameworkCanvasBuilder::BuildOverlay(scene);
+    launcher.SetActive(true);
+    return built;
+}
+
+}  // namespace ornath::app

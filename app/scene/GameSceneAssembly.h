@@ -1,0 +1,44 @@
+#pragma once
+// The game's scene as the executable shows it, and the one function that builds it, shared by the
+// executable, the whole-game tests and the playing bot so that they never differ.
+//
+// Build wakes the parts in this order, each found by the ones after it: the managers, the service facade,
+// the gameplay screen (board, input, tray, HUD), the framework canvas (popups, notifier, network check,
+// blocker), the tips overlay and last the launcher, which starts the endless game, or level --level N, as
+// soon as the level data has loaded on the first frame.
+#include <memory>
+
+#include "app/SceneAssembly.h"
+#include "app/scene/FrameworkCanvasBuilder.h"
+#include "app/scene/GameplayCanvasBuilder.h"
+#include "app/scene/ServicesBuilder.h"
+
+class TutorialSystem;
+
+namespace ornath::app {
+
+class GameLauncher;
+
+struct GameScene {
+    engine::GameObject* managers = nullptr;
+    ServicesParts services;
+    GameplayScreen gameplay;
+    FrameworkCanvas framework;
+    engine::GameObject* overlay = nullptr;
+    GameLauncher* launcher = nullptr;
+    std::shared_ptr<TutorialSystem> tutorial;
+};
+
+class GameSceneAssembly {
+public:
+    static constexpr const char* Name = "Ornath Blocks";
+
+    static SceneAssembly Assembly();
+    // Registers the prefabs, seeds the game's random source with the context's seed and builds the scene.
+    static GameScene Build(AppContext& context);
+
+private:
+    static std::shared_ptr<TutorialSystem> LoadTutorial();
+};
+
+}  // namespace ornath::app

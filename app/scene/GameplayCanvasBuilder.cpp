@@ -1,0 +1,81 @@
+#include "app/scene/GameplayCanvasBuilder.h"
+
+#include "app/scene/GameLayout.h"
+#include "app/scene/TrayBuilder.h"
+#include "app/scene/TutorialHandPlacer.h"
+#include "app/scene/UiBuild.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/util/Log.h"
+#include "foundation/LanguageTool.h"
+#include "gameplay/BoardGrid.h"
+#include "gameplay/InputManager.h"
+#include "gameplay/TutorialSystem.h"
+#include "screens/HudPrefabs.h"
+#include "screens/UIBoosterCountButton.h"
+#include "screens/UIGameFailMenu.h"
+#include "screens/UITutorialController.h"
+
+namespace ornath::app {
+
+void GameplayCanvasBuilder::LiftFailPanel(engine::Scene& scene, UIGameFailMenu& menu) {
+    // The panel slides into its parent's centre, so it is lifted by giving it a parent of its own, raised.
+    engine::GameObject* panel = menu._gameFailPanelContainer.Get();
+    engine::GameObject* parent = panel ? panel->parent() : nullptr;
+    if (!parent) return;
+    const int at = panel->SiblingIndex();
+    engine::GameObject& lift = UiBuild::Stretched(scene, "PanelLift", *parent);
+    lift.rectTransform()->SetAnchoredPosition({0, GameLayout::kFailPanelLift});
+    lift.SetSiblingIndex(at);
+    panel->SetParent(&lift, false);
+}
+
+GameplayScreen GameplayCanvasBuilder::Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial) {
+    GameplayScreen screen;
+    engine::GameObject& root = scene.CreateUIObject(ObjectName);
+    root.SetActive(false);
+    screen.root = &root;
+    root.AddComponentWith<engine::Canvas>([](engine::Canvas& canvas) { canvas.sortingOrder = SortingOrder; });
+    root.AddComponent<Orvo::Language::LanguageTool>();
+
+    engine::GameObject& view = HudPrefabs::MakeCameraViewport(scene, root).gameObject();
+    screen.view = &view;
+    HudPrefabs::MakeGameplayBg(scene, view);
+
+    // The drag layer is made first (the board's frame follows it) and moved to the end at the last step.
+    screen.drag = InputBuilder::BuildDragLayer(scene, view);
+    const float side = BoardGrid::BackgroundSize(BoardGrid::DefaultBoardWidth);
+    engine::GameObject& area = UiBuild::Box(scene, "BoardArea", view, GameLayout::kBoardCentre, {side, side});
+    area.transform().SetLocalScale(GameLayout::kBoardAreaScale);
+    screen.board = BoardBuilder::Build(scene, area, tutorial, *screen.drag.moveRoot);
+    screen.input = &InputBuilder::BuildManager(scene, view, screen.drag, tutorial);
+    screen.tray = &TrayBuilder::Build(scene, view, GameLayout::kTrayCentre);
+
+    if (engine::GameObject* hud = scene.engine()->Instantiate(HudPrefabs::GameplayHudName, &view)) {
+        screen.hud = hud->GetComponent<GameplayUICanvas>();
+        // The HUD's own places assume an unscaled board and no advertisements: the boosters go under the tray
+        // and above the banner, the fail menu's panel above the medium rectangle.
+        if (auto* fail = hud->GetComponentInChildren<UIGameFailMenu>(true)) LiftFailPanel(scene, *fail);
+        for (UIBoosterCountButton* booster : hud->GetComponentsInChildren<UIBoosterCountButton>(true)) {
+            engine::RectTransform* rect = booster->rectTransform();
+            rect->SetAnchoredPosition(
+                {rect->AnchoredPosition().x, GameLayout::kBoosterY - GameLayout::kCanvas.y / 2});
+        }
+        if (auto* hand = hud->GetComponentInChildren<UITutorialController>(true)) {
+            hand->_tutorialSystem = tutorial;
+            hand->gameObject().AddComponentWith<TutorialHandPlacer>([&](TutorialHandPlacer& placer) {
+                placer._tutorialSystem = tutorial;
+                placer._hand = &hand->gameObject();
+                placer._boardOrigin = screen.board.puzzleRoot;
+                placer._tray = screen.tray;
+            });
+        }
+    } else {
+        engine::Log::Error("The HUD prefab '{}' is not registered; the game runs without it",
+                           HudPrefabs::GameplayHudName);
+    }
+    screen.drag.moveRoot->transform().SetAsLastSibling();
+    return screen;
+}
+
+}  // namespace ornath::app

@@ -1,0 +1,24 @@
+#pragma once
+// The game's managers, as the scene holds them: one object carrying the save, the game flow, the level data,
+// the spawner, the goals and the sounds. They sit on one object because they look each other up when they
+// are enabled: on one object every one of them is found (active) while the object wakes, so none is ever
+// created twice by a lookup that came too early. The object is built inactive and woken by the assembly,
+// before anything else of the game's scene.
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+class TutorialSystem;
+
+namespace ornath::app {
+
+class ManagersBuilder {
+public:
+    static constexpr const char* ObjectName = "GameManagers";
+
+    // `tutorial` is the tutorial asset the spawner, the board, the input and the hand overlay share.
+    static engine::GameObject& Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial);
+};
+
+}  // namespace ornath::app
