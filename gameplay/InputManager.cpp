@@ -264,10 +264,19 @@ void InputManager::PutContainerAt(engine::Vector2 localPoint) {
 }
 
 Puzzle* InputManager::RaycastPuzzle(engine::Vector2 screenPoint) const {
-    for (const engine::RaycastResult& hit : engine::UIRaycaster::RaycastAll(scene(), screenPoint)) {
+    // Pieces are found on their own layer, but a canvas drawn above theirs (an advertisement, a popup, the
+    // no-network view) covers them: the finger lands on that overlay, not on the piece beneath.
+    const std::vector<engine::RaycastResult> hits = engine::UIRaycaster::RaycastAll(scene(), screenPoint);
+    for (const engine::RaycastResult& hit : hits) {
         const engine::GameObject* go = hit.gameObject.Get();
         if (!go || go->layer != _puzzleLayer) continue;
-        if (Puzzle* piece = go->GetComponentInParent<Puzzle>()) return piece;
+        Puzzle* piece = go->GetComponentInParent<Puzzle>();
+        if (!piece) continue;
+        for (const engine::RaycastResult& above : hits) {
+            if (&above == &hit) break;
+            if (above.canvasOrder > hit.canvasOrder) return nullptr;
+        }
+        return piece;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardSceneFixture.h"
+#include "engine/ui/Image.h"
 #include "gameplay/TutorialSystem.h"
 
 using namespace board_test;
@@ -264,4 +265,24 @@ TEST_F(InputManagerTest, DuringTheTutorialOnlyItsCellTakesTheDropAndTheHandHides
     EXPECT_EQ(hand, "cscs");  // and once settled: this step done, the next one started
     EXPECT_EQ(tutorial->_currentSudokuStepIndex, 1);
     EXPECT_FALSE(SaveManager::Instance().IsTutorialFinished(GameMode::Sudoku));
+}
+
+// A canvas drawn above the gameplay (an advertisement, a popup) takes the finger; the piece beneath stays put.
+TEST_F(InputManagerTest, APieceCoveredByAHigherCanvasIsNotLifted) {
+    Puzzle& piece = Piece(kSingle);
+    Deal({&piece});
+    engine::GameObject& overlay = Scene().CreateUIObject("Overlay");
+    overlay.AddComponentWith<engine::Canvas>([](engine::Canvas& c) { c.sortingOrder = 1000; });
+    engine::GameObject& cover = Scene().CreateUIObject("Cover", &overlay);
+    cover.rectTransform()->Stretch();
+    cover.AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.5f);
+    pointer.Press(ScreenOf(piece));
+    RunScript();
+    EXPECT_EQ(input->SelectedPuzzle(), nullptr);
+    Release();
+    Scene().Destroy(&overlay);
+    pointer.Press(ScreenOf(piece));
+    RunScript();
+    EXPECT_EQ(input->SelectedPuzzle(), &piece);
+    Release();
 }
