@@ -29,7 +29,9 @@ struct BotBoard {
     BotBoard() = default;
     explicit BotBoard(int width) : Width(width), Cells(static_cast<size_t>(width * width)) {}
 
-    bool IsInside(Vector2Int cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < Width && cell.y < Width; }
+    bool IsInside(Vector2Int cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < Width && cell.y < Width;
+    }
     int IndexOf(Vector2Int cell) const { return cell.x + Width * cell.y; }
     BotCell& At(Vector2Int cell) { return Cells[static_cast<size_t>(IndexOf(cell))]; }
     const BotCell& At(Vector2Int cell) const { return Cells[static_cast<size_t>(IndexOf(cell))]; }

@@ -16,16 +16,41 @@ inline BotCell CellFromChar(char c) {
     BotCell cell;
     cell.Occupied = c != '.';
     switch (c) {
-        case 'S': cell.Type = BlockType::Star; break;
-        case 'M': cell.Type = BlockType::Magnet; break;
-        case 'T': cell.Type = BlockType::TimerBomb; break;
-        case 'R': cell.Type = BlockType::ColorChange; cell.Color = BlockColor::Red; break;
-        case 'B': cell.Type = BlockType::ColorChange; cell.Color = BlockColor::Blue; break;
-        case 'G': cell.Type = BlockType::ColorChange; cell.Color = BlockColor::Green; break;
-        case 'I': cell.Cover = CoverType::Ice; cell.CoverLayers = 1; break;
-        case 'J': cell.Cover = CoverType::Ice; cell.CoverLayers = 2; break;
-        case 'V': cell.Cover = CoverType::Vine; cell.CoverLayers = 1; break;
-        default: break;
+        case 'S':
+            cell.Type = BlockType::Star;
+            break;
+        case 'M':
+            cell.Type = BlockType::Magnet;
+            break;
+        case 'T':
+            cell.Type = BlockType::TimerBomb;
+            break;
+        case 'R':
+            cell.Type = BlockType::ColorChange;
+            cell.Color = BlockColor::Red;
+            break;
+        case 'B':
+            cell.Type = BlockType::ColorChange;
+            cell.Color = BlockColor::Blue;
+            break;
+        case 'G':
+            cell.Type = BlockType::ColorChange;
+            cell.Color = BlockColor::Green;
+            break;
+        case 'I':
+            cell.Cover = CoverType::Ice;
+            cell.CoverLayers = 1;
+            break;
+        case 'J':
+            cell.Cover = CoverType::Ice;
+            cell.CoverLayers = 2;
+            break;
+        case 'V':
+            cell.Cover = CoverType::Vine;
+            cell.CoverLayers = 1;
+            break;
+        default:
+            break;
     }
     return cell;
 }

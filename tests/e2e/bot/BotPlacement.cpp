@@ -29,11 +29,16 @@ bool BotPlacement::FitsAnywhere(const BotBoard& board, const std::vector<Vector2
 
 GoalType BotPlacement::GoalOf(BlockType type) {
     switch (type) {
-        case BlockType::Star: return GoalType::Star;
-        case BlockType::Magnet: return GoalType::Magnet;
-        case BlockType::ColorChange: return GoalType::ColorChange;
-        case BlockType::TimerBomb: return GoalType::TimerBomb;
-        default: return GoalType::Null;
+        case BlockType::Star:
+            return GoalType::Star;
+        case BlockType::Magnet:
+            return GoalType::Magnet;
+        case BlockType::ColorChange:
+            return GoalType::ColorChange;
+        case BlockType::TimerBomb:
+            return GoalType::TimerBomb;
+        default:
+            return GoalType::Null;
     }
 }
 
@@ -103,8 +108,8 @@ void BotPlacement::AdvanceSpecialBlocks(BotOutcome& outcome, const BotLevel& lev
     }
 }
 
-std::optional<BotOutcome> BotPlacement::Simulate(const BotBoard& board, const BotPiece& piece, Vector2Int origin,
-                                                 const BotLevel& level) {
+std::optional<BotOutcome> BotPlacement::Simulate(const BotBoard& board, const BotPiece& piece,
+                                                 Vector2Int origin, const BotLevel& level) {
     if (!Fits(board, piece.Offsets, origin)) return std::nullopt;
 
     BotOutcome outcome;

@@ -43,7 +43,8 @@ public:
 private:
     static void AddLine(const BotBoard& board, bool row, int line, std::vector<char>& marked);
     static bool IsUncoveredMagnet(const BotCell& cell);
-    static void PullMagnetLines(const BotBoard& board, Vector2Int magnet, std::vector<char>& marked, int& lines);
+    static void PullMagnetLines(const BotBoard& board, Vector2Int magnet, std::vector<char>& marked,
+                                int& lines);
     static void ClearCell(BotCell& cell, BotOutcome& outcome);
     static void AdvanceSpecialBlocks(BotOutcome& outcome, const BotLevel& level);
 };

@@ -17,9 +17,10 @@ using Ornath::Data::GoalType;
 const BotLevel kNoColors;
 
 int CountCollected(const BotOutcome& outcome, GoalType type, BlockColor color = BlockColor::None) {
-    return static_cast<int>(std::count_if(outcome.Collected.begin(), outcome.Collected.end(), [&](const auto& c) {
-        return c.first == type && (type != GoalType::ColorChange || c.second == color);
-    }));
+    return static_cast<int>(
+        std::count_if(outcome.Collected.begin(), outcome.Collected.end(), [&](const auto& c) {
+            return c.first == type && (type != GoalType::ColorChange || c.second == color);
+        }));
 }
 
 TEST(BotPlacementTest, FitsOnlyOnEmptyCellsInsideTheBoard) {
@@ -109,7 +110,8 @@ TEST(BotPlacementTest, MagnetPairPullsItsWholeRowWithoutFillingIt) {
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->LinesCleared, 1);
     EXPECT_EQ(CountCollected(*outcome, GoalType::Magnet), 2);
-    EXPECT_EQ(BoardToText(outcome->Board), (std::vector<std::string>{".....", ".....", ".....", ".....", "..#.."}));
+    EXPECT_EQ(BoardToText(outcome->Board),
+              (std::vector<std::string>{".....", ".....", ".....", ".....", "..#.."}));
 }
 
 TEST(BotPlacementTest, CoveredMagnetIsNoPartner) {

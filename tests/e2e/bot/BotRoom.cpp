@@ -1,6 +1,7 @@
 #include "BotRoom.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace bot {
@@ -46,17 +47,41 @@ bool BotRoom::FitsAnywhere(const std::vector<uint32_t>& rows, int width, const B
     return false;
 }
 
-double BotRoom::ChanceNothingFits(const BotBoard& board, const BotLibrary& library) {
+double BotRoom::ChanceNothingFits(const std::vector<uint32_t>& rows, int width, const BotLibrary& library) {
     if (library.empty()) return 0;
-    const std::vector<uint32_t> rows = RowMasks(board);
     double chance = 0;
     for (const std::vector<BotShape>& forms : library) {
         if (forms.empty()) continue;
         int stuck = 0;
-        for (const BotShape& form : forms) stuck += FitsAnywhere(rows, board.Width, form) ? 0 : 1;
+        for (const BotShape& form : forms) stuck += FitsAnywhere(rows, width, form) ? 0 : 1;
         chance += static_cast<double>(stuck) / static_cast<double>(forms.size());
     }
     return chance / static_cast<double>(library.size());
+}
+
+int BotRoom::WalledInCells(const std::vector<uint32_t>& rows, int width) {
+    const uint32_t full = (1u << width) - 1;
+    int count = 0;
+    for (int y = 0; y < width; ++y) {
+        const uint32_t row = rows[static_cast<size_t>(y)];
+        const uint32_t left = (row << 1) | 1u;                    // bit x: x - 1 is filled or off the board
+        const uint32_t right = (row >> 1) | (1u << (width - 1));  // bit x: x + 1 is filled or off the board
+        const uint32_t below = y > 0 ? rows[static_cast<size_t>(y - 1)] : full;
+        const uint32_t above = y + 1 < width ? rows[static_cast<size_t>(y + 1)] : full;
+        count += std::popcount(~row & left & right & below & above & full);
+    }
+    return count;
+}
+
+int BotRoom::Border(const std::vector<uint32_t>& rows, int width) {
+    const uint32_t inner = (1u << (width - 1)) - 1;  // pairs (x, x + 1) inside the row
+    int count = 0;
+    for (int y = 0; y < width; ++y) {
+        const uint32_t row = rows[static_cast<size_t>(y)];
+        count += std::popcount((row ^ (row >> 1)) & inner);
+        if (y + 1 < width) count += std::popcount(row ^ rows[static_cast<size_t>(y + 1)]);
+    }
+    return count;
 }
 
 }  // namespace bot

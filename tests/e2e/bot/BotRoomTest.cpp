@@ -28,8 +28,8 @@ TEST(BotRoomTest, ShapeStartsAtItsLowestRowAndLeftmostColumn) {
 
 TEST(BotRoomTest, MaskFitAgreesWithTheCellByCellFit) {
     const std::vector<BotBoard> boards{
-        BoardFromText({"........", "........", "........", "........", "........", "........", "........",
-                       "........"}),
+        BoardFromText(
+            {"........", "........", "........", "........", "........", "........", "........", "........"}),
         BoardFromText({"N.N.N.N.N", ".N.N.N.N.", "N.N.N.N.N", ".N.N.N.N.", "N.N.N.N.N", ".N.N.N.N.",
                        "N.N.N.N.N", ".N.N.N.N.", "N.N.N.N.N"}),
         BoardFromText({"NNNN...NNN", "NNNN...NNN", "NNNN...NNN", "NNNNNNNNNN", "N.........", "N.NNNNNNNN",
@@ -63,6 +63,32 @@ TEST(BotRoomTest, ChanceCountsEachPieceOnceAndEachOfItsFormsEvenly) {
     EXPECT_DOUBLE_EQ(BotRoom::ChanceNothingFits(board, library), (0 + 0.5 + 1) / 3);
     EXPECT_DOUBLE_EQ(BotRoom::ChanceNothingFits(BotBoard(4), library), 0);
     EXPECT_DOUBLE_EQ(BotRoom::ChanceNothingFits(board, {}), 0);
+}
+
+TEST(BotRoomTest, WalledInCellsAndBorderAroundTheEmptySpace) {
+    struct Case {
+        std::vector<std::string> board;
+        int walledIn;
+        int border;
+    };
+    const std::vector<Case> cases{
+        {{"N.N.", "NNN.", "....", "...."}, 1, 8},  // (1, 3): the top edge and three blocks around it
+        {{"..", ".."}, 0, 0},
+        {{"NNN", "NNN", "NNN"}, 0, 0},
+        // Two corners left open on a full 10-wide board: the edges wall them in.
+        {{"NNNNNNNNN.", "NNNNNNNNNN", "NNNNNNNNNN", "NNNNNNNNNN", "NNNNNNNNNN", "NNNNNNNNNN", "NNNNNNNNNN",
+          "NNNNNNNNNN", "NNNNNNNNNN", ".NNNNNNNNN"},
+         2,
+         4},
+        // One filled corner: its two neighbours see it.
+        {{"....", "....", "....", "N..."}, 0, 2},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const BotBoard board = BoardFromText(cases[i].board);
+        const std::vector<uint32_t> rows = BotRoom::RowMasks(board);
+        EXPECT_EQ(BotRoom::WalledInCells(rows, board.Width), cases[i].walledIn) << "case " << i;
+        EXPECT_EQ(BotRoom::Border(rows, board.Width), cases[i].border) << "case " << i;
+    }
 }
 
 }  // namespace

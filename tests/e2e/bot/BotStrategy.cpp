@@ -58,7 +58,8 @@ std::vector<BotStrategy::Candidate> BotStrategy::Placements(const BotBoard& boar
     return candidates;
 }
 
-std::optional<double> BotStrategy::BestFollowUp(const Candidate& first, const std::vector<const BotPiece*>& tray,
+std::optional<double> BotStrategy::BestFollowUp(const Candidate& first,
+                                                const std::vector<const BotPiece*>& tray,
                                                 const std::vector<BotGoal>& goals, const BotLevel& level) {
     std::vector<const BotPiece*> rest;
     for (const BotPiece* piece : tray) {
@@ -75,7 +76,8 @@ std::optional<double> BotStrategy::BestFollowUp(const Candidate& first, const st
     for (const BotPiece& piece : unrestricted) pieces.push_back(&piece);
 
     std::optional<double> best;
-    for (const Candidate& second : Placements(first.Outcome.Board, pieces, GoalsAfter(first.Outcome, goals), level)) {
+    for (const Candidate& second :
+         Placements(first.Outcome.Board, pieces, GoalsAfter(first.Outcome, goals), level)) {
         if (!best || second.Score.Total > *best) best = second.Score.Total;
     }
     return best;
@@ -91,8 +93,9 @@ std::optional<BotChoice> BotStrategy::ChooseMove(const BotBoard& board, const st
     // Stable, so equal scores keep tray and cell order.
     std::vector<size_t> order(candidates.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return candidates[a].Score.Total > candidates[b].Score.Total; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return candidates[a].Score.Total > candidates[b].Score.Total;
+    });
 
     const auto choiceOf = [](const Candidate& c, double value) {
         return BotChoice{{c.Piece->Slot, c.Origin}, c.Score, value};
@@ -124,14 +127,17 @@ BotScore BotStrategy::Score(const BotOutcome& outcome, const std::vector<const B
     s.Lines = outcome.LinesCleared;
     s.IceCracked = IsOpen(goals, GoalType::Ice) ? outcome.IceCracked : 0;
     const BotBoard& after = outcome.Board;
+    const std::vector<uint32_t> rows = BotRoom::RowMasks(after);
     for (const BotPiece* other : others) {
-        if (!BotPlacement::FitsAnywhere(after, other->Offsets)) ++s.StuckPieces;
+        if (!BotRoom::FitsAnywhere(rows, after.Width, BotRoom::ShapeOf(other->Offsets))) ++s.StuckPieces;
     }
     // With pieces left and none of them fitting, the tray ends the level.
-    s.Loses = !s.Wins && (outcome.Exploded || (!others.empty() && s.StuckPieces == static_cast<int>(others.size())));
-    s.NoRoom = NoRoom(after, level);
-    s.WalledInCells = CountWalledInCells(after);
-    s.Border = CountBorder(after);
+    s.Loses = !s.Wins &&
+              (outcome.Exploded || (!others.empty() && s.StuckPieces == static_cast<int>(others.size())));
+    s.NoRoom =
+        BotRoom::ChanceNothingFits(rows, after.Width, level.Library.empty() ? BigShapes() : level.Library);
+    s.WalledInCells = BotRoom::WalledInCells(rows, after.Width);
+    s.Border = BotRoom::Border(rows, after.Width);
     s.BombDanger = BombDanger(after);
 
     s.Immediate = (s.Wins ? WinWeight : 0) + LineWeight * s.Lines + GoalItemWeight * s.GoalItems +
@@ -186,53 +192,25 @@ bool BotStrategy::IsOpen(const std::vector<BotGoal>& goals, GoalType type) {
                        [&](const BotGoal& goal) { return goal.Type == type && goal.Remaining > 0; });
 }
 
-int BotStrategy::CountWalledInCells(const BotBoard& board) {
-    int count = 0;
-    for (int y = 0; y < board.Width; ++y) {
-        for (int x = 0; x < board.Width; ++x) {
-            if (board.At({x, y}).Occupied) continue;
-            if (!board.IsEmpty({x - 1, y}) && !board.IsEmpty({x + 1, y}) && !board.IsEmpty({x, y - 1}) &&
-                !board.IsEmpty({x, y + 1})) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
-int BotStrategy::CountBorder(const BotBoard& board) {
-    int count = 0;
-    for (int y = 0; y < board.Width; ++y) {
-        for (int x = 0; x < board.Width; ++x) {
-            const bool filled = board.At({x, y}).Occupied;
-            if (x + 1 < board.Width && filled != board.At({x + 1, y}).Occupied) ++count;
-            if (y + 1 < board.Width && filled != board.At({x, y + 1}).Occupied) ++count;
-        }
-    }
-    return count;
-}
-
-double BotStrategy::NoRoom(const BotBoard& board, const BotLevel& level) {
-    return BotRoom::ChanceNothingFits(board, level.Library.empty() ? BigShapes() : level.Library);
-}
-
 // A bomb counts a move on every placement and is defused only by clearing a line through it. Each run of
 // empty cells along its row (or column) takes at least one more piece, so the bomb is as dangerous as the
-// share of its remaining moves that the emptier-looking of its two lines still needs; a bomb whose lines need
-// more pieces than it has moves is as good as lost.
+// share of its remaining moves that the easier of its two lines still needs; a bomb whose lines need more
+// pieces than it has moves is as good as lost.
 double BotStrategy::BombDanger(const BotBoard& board) {
     double danger = 0;
     for (int y = 0; y < board.Width; ++y) {
         for (int x = 0; x < board.Width; ++x) {
             const BotCell& cell = board.At({x, y});
-            if (!cell.Occupied || cell.Type != BlockType::TimerBomb || cell.Cover != CoverType::None) continue;
+            if (!cell.Occupied || cell.Type != BlockType::TimerBomb || cell.Cover != CoverType::None)
+                continue;
             int rowRuns = 0, columnRuns = 0;
             for (int k = 0; k < board.Width; ++k) {
                 if (!board.At({k, y}).Occupied && (k == 0 || board.At({k - 1, y}).Occupied)) ++rowRuns;
                 if (!board.At({x, k}).Occupied && (k == 0 || board.At({x, k - 1}).Occupied)) ++columnRuns;
             }
             const int movesLeft = std::max(1, BotPlacement::TimerBombExplodeLife - cell.Life);
-            const double share = std::min(1.0, static_cast<double>(std::min(rowRuns, columnRuns)) / movesLeft);
+            const double share =
+                std::min(1.0, static_cast<double>(std::min(rowRuns, columnRuns)) / movesLeft);
             danger += BombWeight * share * share;
         }
     }

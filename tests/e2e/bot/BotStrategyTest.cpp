@@ -8,6 +8,7 @@ namespace bot {
 namespace {
 
 using Ornath::Data::BlockColor;
+using Ornath::Data::CoverType;
 using Ornath::Data::GoalType;
 
 const BotLevel kNoColors;
@@ -17,8 +18,8 @@ const std::vector<Vector2Int> kBar2{{0, 0}, {1, 0}};
 void ExpectMove(const std::optional<BotChoice>& choice, int slot, Vector2Int origin) {
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->Move.Slot, slot);
-    EXPECT_EQ(choice->Move.Origin, origin) << "got (" << choice->Move.Origin.x << ", " << choice->Move.Origin.y
-                                           << ")";
+    EXPECT_EQ(choice->Move.Origin, origin)
+        << "got (" << choice->Move.Origin.x << ", " << choice->Move.Origin.y << ")";
 }
 
 TEST(BotStrategyTest, NoMoveWhenNothingFits) {
@@ -35,7 +36,8 @@ TEST(BotStrategyTest, CompletesTheLineOverAnyQuieterPlacement) {
         ".....",
         "NNN..",
     });
-    const auto choice = BotStrategy::ChooseMove(board, {PieceOf(0, kSingle), PieceOf(1, kBar2)}, {}, kNoColors);
+    const auto choice =
+        BotStrategy::ChooseMove(board, {PieceOf(0, kSingle), PieceOf(1, kBar2)}, {}, kNoColors);
     ExpectMove(choice, 1, {3, 0});
     EXPECT_EQ(choice->Score.Lines, 1);
 }
@@ -66,7 +68,8 @@ TEST(BotStrategyTest, TwoLinesBeatOne) {
         "NNN.",
     });
     const std::vector<Vector2Int> vertical{{0, 0}, {0, 1}};
-    const auto choice = BotStrategy::ChooseMove(board, {PieceOf(0, kSingle), PieceOf(1, vertical)}, {}, kNoColors);
+    const auto choice =
+        BotStrategy::ChooseMove(board, {PieceOf(0, kSingle), PieceOf(1, vertical)}, {}, kNoColors);
     ExpectMove(choice, 1, {3, 0});
     EXPECT_EQ(choice->Score.Lines, 2);
 }
@@ -128,7 +131,8 @@ TEST(BotStrategyTest, SparesColourBlocksOfAReachedGoalWhileAnotherColourIsStillW
     blueCleared.Collected.emplace_back(GoalType::ColorChange, BlockColor::Blue);
     EXPECT_EQ(BotStrategy::Score(blueCleared, {}, goals, level).WastedItems, 1);
     const std::vector<BotGoal> onlyBlue{{GoalType::ColorChange, BlockColor::Blue, 0}};
-    EXPECT_EQ(BotStrategy::Score(blueCleared, {}, onlyBlue, level).WastedItems, 0) << "no goal left to starve";
+    EXPECT_EQ(BotStrategy::Score(blueCleared, {}, onlyBlue, level).WastedItems, 0)
+        << "no goal left to starve";
 }
 
 TEST(BotStrategyTest, TakesTheWinningMove) {
@@ -160,6 +164,32 @@ TEST(BotStrategyTest, DefusesABombOnItsLastMoveBeforeClearingMoreLinesElsewhere)
     EXPECT_FALSE(choice->Score.Loses);
 }
 
+TEST(BotStrategyTest, BombDangerWeighsThePiecesItsEasierLineNeedsAgainstItsMovesLeft) {
+    // The bomb's row lacks two runs of cells, its column one run (everything above it).
+    BotBoard board = BoardFromText({
+        ".....",
+        ".....",
+        ".....",
+        ".....",
+        "T.N.N",
+    });
+    const auto dangerAt = [&](int life) {
+        board.At({0, 0}).Life = life;
+        return BotStrategy::BombDanger(board);
+    };
+    EXPECT_DOUBLE_EQ(dangerAt(0), BotStrategy::BombWeight / 81);
+    EXPECT_DOUBLE_EQ(dangerAt(8), BotStrategy::BombWeight) << "on its last move only this move can save it";
+    EXPECT_LT(dangerAt(4), dangerAt(6));
+
+    board.At({0, 2}).Occupied = true;  // splits the column's run: both lines now need two pieces
+    EXPECT_DOUBLE_EQ(dangerAt(0), 4 * BotStrategy::BombWeight / 81);
+    board.At({1, 0}).Occupied = true;  // the row needs one
+    EXPECT_DOUBLE_EQ(dangerAt(0), BotStrategy::BombWeight / 81);
+    board.At({0, 0}).Cover = CoverType::Ice;
+    board.At({0, 0}).CoverLayers = 1;
+    EXPECT_DOUBLE_EQ(dangerAt(8), 0) << "a bomb under ice counts no moves";
+}
+
 TEST(BotStrategyTest, StrandingEveryPieceLeftOnTheTrayLosesUnlessTheTrayRefillsOrTheMoveWins) {
     BotOutcome outcome;
     outcome.Board = BoardFromText({
@@ -179,10 +209,12 @@ TEST(BotStrategyTest, StrandingEveryPieceLeftOnTheTrayLosesUnlessTheTrayRefillsO
     EXPECT_FALSE(oneStillFits.Loses);
     EXPECT_LT(oneStillFits.Total, BotStrategy::Score(outcome, {&single}, {}, kNoColors).Total);
 
-    EXPECT_FALSE(BotStrategy::Score(outcome, {}, {}, kNoColors).Loses) << "the last piece placed refills the tray";
+    EXPECT_FALSE(BotStrategy::Score(outcome, {}, {}, kNoColors).Loses)
+        << "the last piece placed refills the tray";
 
     outcome.Collected.emplace_back(GoalType::Star, BlockColor::None);
-    const BotScore winning = BotStrategy::Score(outcome, {&bar}, {{GoalType::Star, BlockColor::None, 1}}, kNoColors);
+    const BotScore winning =
+        BotStrategy::Score(outcome, {&bar}, {{GoalType::Star, BlockColor::None, 1}}, kNoColors);
     EXPECT_TRUE(winning.Wins);
     EXPECT_FALSE(winning.Loses);
 }
@@ -199,19 +231,6 @@ TEST(BotStrategyTest, AvoidsThePlacementThatStrandsTheOtherPiece) {
     const auto choice = BotStrategy::ChooseMove(board, {PieceOf(0, kBar2), PieceOf(1, tall)}, {}, kNoColors);
     ExpectMove(choice, 0, {0, 2});
     EXPECT_EQ(choice->Score.StuckPieces, 0);
-}
-
-TEST(BotStrategyTest, OpennessTermsCountWalledInCellsAndTheEmptyBorder) {
-    const BotBoard board = BoardFromText({
-        "N.N.",
-        "NNN.",
-        "....",
-        "....",
-    });
-    EXPECT_EQ(BotStrategy::CountWalledInCells(board), 1) << "only (1, 3) has no empty neighbour";
-    EXPECT_EQ(BotStrategy::CountBorder(board), 8);
-    EXPECT_EQ(BotStrategy::CountWalledInCells(BoardFromText({"..", ".."})), 0);
-    EXPECT_EQ(BotStrategy::CountBorder(BoardFromText({"..", ".."})), 0);
 }
 
 TEST(BotStrategyTest, PrefersFillingAgainstTheEdgeToLeavingAHole) {

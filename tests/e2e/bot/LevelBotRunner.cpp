@@ -18,17 +18,16 @@
 #include "gameplay/GoalSystem.h"
 #include "gameplay/Puzzle.h"
 #include "gameplay/PuzzleLibrary.h"
-#include "screens/UIPuzzleTable.h"
 
 namespace bot {
 namespace {
 
-// The win is announced 3 s after the winning move, a loss 1 s (2 s for a bomb) after the last one.
-constexpr double EndAnnouncementSeconds = 4.5;
+// A loss is announced 1 s (2 s for a bomb) after the last move.
+constexpr double LossAnnouncementSeconds = 2.5;
+// The start-up advertisement closes a few seconds in; input waits for it and for the goal tip.
+constexpr double InputWaitSeconds = 8;
 // An advertisement offers its close button after a few seconds.
 constexpr double AdvertisementSeconds = 30;
-// A refilled tray slides in for 0.5 s; its pieces are pressed where they stand once it is in.
-constexpr double RefillSeconds = UIPuzzleTable::SlideInSeconds + 0.05;
 
 // Puts the settings store back on the default folder once the run's own folder is done with.
 class DataFolderScope {
@@ -49,27 +48,22 @@ void StepUntilPlayable(ornath::app::GameDriver& game, double seconds) {
     }
 }
 
-// Subscribes to the end of the level for as long as it lives.
-class EndWatch {
+// Subscribes to the announcement of a loss for as long as it lives.
+class FailWatch {
 public:
-    explicit EndWatch(GameManager& game) : _game(game) {
-        _win = _game.OnLevelWin.Add([this] { _end = LevelRun::End::Won; });
+    explicit FailWatch(GameManager& game) : _game(game) {
         _fail = _game.OnLevelFail.Add([this](GameOverType reason) {
             _end = reason == GameOverType::TimerBomb ? LevelRun::End::TimerBomb : LevelRun::End::OutOfMoves;
         });
     }
-    ~EndWatch() {
-        _game.OnLevelWin.Remove(_win);
-        _game.OnLevelFail.Remove(_fail);
-    }
-    EndWatch(const EndWatch&) = delete;
-    EndWatch& operator=(const EndWatch&) = delete;
+    ~FailWatch() { _game.OnLevelFail.Remove(_fail); }
+    FailWatch(const FailWatch&) = delete;
+    FailWatch& operator=(const FailWatch&) = delete;
 
     const std::optional<LevelRun::End>& End() const { return _end; }
 
 private:
     GameManager& _game;
-    engine::EventToken _win = 0;
     engine::EventToken _fail = 0;
     std::optional<LevelRun::End> _end;
 };
@@ -81,17 +75,22 @@ char CellChar(const BotCell& cell) {
     if (cell.Cover == CoverType::Ice) return cell.CoverLayers >= 2 ? 'J' : 'I';
     if (cell.Cover != CoverType::None) return 'V';
     switch (cell.Type) {
-        case BlockType::Star: return 'S';
-        case BlockType::Magnet: return 'M';
-        case BlockType::ColorChange: return 'C';
-        case BlockType::TimerBomb: return static_cast<char>('0' + std::max(0, 9 - cell.Life));
-        default: return 'N';
+        case BlockType::Star:
+            return 'S';
+        case BlockType::Magnet:
+            return 'M';
+        case BlockType::ColorChange:
+            return 'C';
+        case BlockType::TimerBomb:
+            return static_cast<char>('0' + std::max(0, 9 - cell.Life));
+        default:
+            return 'N';
     }
 }
 
 void WriteMove(std::ostream& out, int move, const BotBoard& board, const std::vector<BotPiece>& tray,
                const std::vector<BotGoal>& goals, const std::optional<BotChoice>& choice) {
-    out << "move " << move << ", goals left:";
+    out << "move " << move << ", goals (type x still needed):";
     for (const BotGoal& goal : goals) out << " " << static_cast<int>(goal.Type) << "x" << goal.Remaining;
     out << "\n";
     for (int y = board.Width - 1; y >= 0; --y) {
@@ -104,9 +103,9 @@ void WriteMove(std::ostream& out, int move, const BotBoard& board, const std::ve
         out << (piece.Origins && piece.Origins->empty() ? "  fits nowhere" : "") << "\n";
     }
     if (choice) {
-        out << "  -> slot " << choice->Move.Slot << " at (" << choice->Move.Origin.x << "," << choice->Move.Origin.y
-            << "), lines " << choice->Score.Lines << ", goal items " << choice->Score.GoalItems << ", value "
-            << choice->Value << "\n";
+        out << "  -> slot " << choice->Move.Slot << " at (" << choice->Move.Origin.x << ","
+            << choice->Move.Origin.y << "), lines " << choice->Score.Lines << ", goal items "
+            << choice->Score.GoalItems << ", value " << choice->Value << "\n";
     }
 }
 
@@ -116,17 +115,32 @@ std::shared_ptr<const engine::IWallClock> FixedClock() {
         engine::ParseDateTime("2024-06-11 09:30:00").value_or(std::chrono::system_clock::time_point{}));
 }
 
+bool SameCellsFilled(const BotBoard& a, const BotBoard& b) {
+    if (a.Width != b.Width) return false;
+    for (size_t i = 0; i < a.Cells.size(); ++i) {
+        if (a.Cells[i].Occupied != b.Cells[i].Occupied) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* LevelRun::Describe(End end) {
     switch (end) {
-        case End::Won: return "won";
-        case End::OutOfMoves: return "out of moves";
-        case End::TimerBomb: return "timer bomb";
-        case End::MoveCap: return "move cap";
-        case End::DragRefused: return "drag refused";
-        case End::NoEnd: return "no end announced";
-        case End::NotStarted: return "not started";
+        case End::Won:
+            return "won";
+        case End::OutOfMoves:
+            return "out of moves";
+        case End::TimerBomb:
+            return "timer bomb";
+        case End::MoveCap:
+            return "move cap";
+        case End::DragRefused:
+            return "drag refused";
+        case End::NoEnd:
+            return "no end announced";
+        case End::NotStarted:
+            return "not started";
     }
     return "?";
 }
@@ -141,21 +155,20 @@ std::filesystem::path LevelBotRunner::FolderFor(int level, uint32_t seed) const 
 
 int LevelBotRunner::CountLevels() const {
     const DataFolderScope folderScope;
-    ornath::app::GameDriver game({.dataDir = FolderFor(0, 0), .seed = 1, .level = 1, .wallClock = FixedClock()});
-    game.StartGame();
+    ornath::app::GameDriver game(
+        {.dataDir = FolderFor(0, 0), .seed = 1, .level = 1, .wallClock = FixedClock()});
+    game.StartGame(0);  // the levels load in the first frame; no need to wait for the game to take touches
     return DataManager::Instance().LoadedLevelCount();
 }
 
 // The driver's drag, with only as many frames after the release as the game needs before the next one.
 bool LevelBotRunner::Drag(ornath::app::GameDriver& game, Puzzle& piece, Vector2Int cell) {
     const engine::Handle<Puzzle> handle(&piece);
-    const size_t before = game.TrayPieces().size();
     game.DragPoints(game.ScreenOf(piece), game.ScreenForDrop(piece, cell), DragSteps);
     StepUntilPlayable(game, 5);
+    // A refilled tray slides in, but its pieces can be pressed where they stand at once.
     const std::vector<Puzzle*> after = game.TrayPieces();
-    if (std::find(after.begin(), after.end(), handle.Get()) != after.end()) return false;
-    if (after.size() > before - 1) game.Advance(RefillSeconds);
-    return true;
+    return std::find(after.begin(), after.end(), handle.Get()) == after.end();
 }
 
 LevelRun LevelBotRunner::Play(int level, uint32_t seed) const {
@@ -166,12 +179,13 @@ LevelRun LevelBotRunner::Play(int level, uint32_t seed) const {
     const DataFolderScope folderScope;
     ornath::app::GameDriver game(
         {.dataDir = FolderFor(level, seed), .seed = seed, .level = level, .wallClock = FixedClock()});
-    EndWatch watch(game.Game());
+    FailWatch watch(game.Game());
     // The start waits for the goal tip to close; the advertisement every start shows is closed as a player
     // would.
     if (!game.StartGame() || game.Game().GameMode() != GameMode::Level) return run;
     game.CloseAdvertisement(AdvertisementSeconds);
-    if (!game.WaitUntilPlayable()) return run;
+    StepUntilPlayable(game, InputWaitSeconds);
+    if (!game.IsPlayable()) return run;
 
     const GoalSystem& goals = GoalSystem::Instance();
     const engine::Result<PuzzleLibrary> library = PuzzleLibrary::Load(GameMode::Level);
@@ -189,22 +203,36 @@ LevelRun LevelBotRunner::Play(int level, uint32_t seed) const {
         std::vector<BotPiece> tray;
         for (size_t slot = 0; slot < pieces.size(); ++slot) {
             if (pieces[slot]) {
-                tray.push_back(BotView::ReadPiece(*pieces[slot], static_cast<int>(slot), game.LegalDrops(*pieces[slot])));
+                tray.push_back(BotView::ReadPiece(*pieces[slot], static_cast<int>(slot),
+                                                  game.LegalDrops(*pieces[slot])));
             }
         }
         const BotBoard board = BotView::ReadBoard(game.Board());
-        const std::vector<BotGoal> open = BotView::ReadGoals(goals);
-        const std::optional<BotChoice> choice = BotStrategy::ChooseMove(board, tray, open, levelView);
-        if (_trace) WriteMove(*_trace, run.Moves + 1, board, tray, open, choice);
+        const std::vector<BotGoal> levelGoals = BotView::ReadGoals(goals);
+        const std::optional<BotChoice> choice = BotStrategy::ChooseMove(board, tray, levelGoals, levelView);
+        if (_trace) WriteMove(*_trace, run.Moves + 1, board, tray, levelGoals, choice);
         if (!choice) break;  // the tray should have ended the game; the wait below tells
+        const BotPiece& chosen = *std::find_if(
+            tray.begin(), tray.end(), [&](const BotPiece& piece) { return piece.Slot == choice->Move.Slot; });
+        const std::optional<BotOutcome> expected =
+            BotPlacement::Simulate(board, chosen, choice->Move.Origin, levelView);
         if (!Drag(game, *pieces[static_cast<size_t>(choice->Move.Slot)], choice->Move.Origin)) {
             run.Result = LevelRun::End::DragRefused;
             return run;
         }
         ++run.Moves;
+        if (!expected || !SameCellsFilled(expected->Board, BotView::ReadBoard(game.Board())))
+            ++run.Mispredicted;
     }
 
-    for (double waited = 0; !watch.End() && waited < EndAnnouncementSeconds; waited += 0.25) game.Advance(0.25);
+    // The level is won the moment its last goal is reached (the win is announced 3 s later); a loss is
+    // taken from the game's own announcement, which also tells a bomb from a full board.
+    if (game.Game().GameState() == GameState::GameOver && goals.AreAllGoalsFinished()) {
+        run.Result = LevelRun::End::Won;
+        return run;
+    }
+    for (double waited = 0; !watch.End() && waited < LossAnnouncementSeconds; waited += 0.25)
+        game.Advance(0.25);
     run.Result = watch.End().value_or(LevelRun::End::NoEnd);
     return run;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Plays one level with the bot, headless, through the game's own scene: a fresh game over an empty data
-// folder, seeded, every move a real drag of the scripted pointer from the tray to the chosen cell. The run
-// ends when the game manager announces the win or the loss, when no piece can be played, or at the move cap.
+// folder, seeded, every move a real drag of the pointer from the tray to the chosen cell, with only as many
+// frames between moves as the game needs. The run ends when the game is over (won when every goal is
+// reached, lost as the game manager announces), when no piece can be played, or at the move cap.
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -24,6 +25,9 @@ struct LevelRun {
     uint32_t Seed = 0;
     End Result = End::NotStarted;
     int Moves = 0;
+    // Moves after which the board's filled cells differed from what the bot foresaw: a drop that landed
+    // elsewhere, or rules the bot has wrong. The board's random goal block changes a kind, never a cell.
+    int Mispredicted = 0;
 
     bool Won() const { return Result == End::Won; }
     static const char* Describe(End end);

@@ -15,6 +15,7 @@
 
 #include "BotWinTable.h"
 #include "LevelBotRunner.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace bot {
@@ -52,9 +53,12 @@ TEST(LevelBotTest, SameLevelAndSeedPlayTheSameGame) {
     EXPECT_NE(first.Result, LevelRun::End::NotStarted);
     EXPECT_EQ(first.Result, second.Result);
     EXPECT_EQ(first.Moves, second.Moves);
+    EXPECT_EQ(first.Mispredicted, 0);
 }
 
 TEST(LevelBotTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
+    // Thousands of moves: only warnings and errors are kept, and shown at the end.
+    const engine::LogCapture log(engine::LogLevel::Warning);
     engine::TempDir dir;
     LevelBotRunner runner(dir.path());
     const int levelCount = runner.CountLevels();
@@ -75,15 +79,19 @@ TEST(LevelBotTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
             EXPECT_NE(run.Result, LevelRun::End::NotStarted) << "level " << level << " seed " << seed;
             EXPECT_NE(run.Result, LevelRun::End::DragRefused) << "level " << level << " seed " << seed;
             EXPECT_NE(run.Result, LevelRun::End::NoEnd) << "level " << level << " seed " << seed;
+            EXPECT_EQ(run.Mispredicted, 0) << "level " << level << " seed " << seed;
             if (run.Won() && !allSeeds) break;
         }
     }
 
     std::ostringstream report;
-    report << "Bot win rate per page (a level counts as won when one of seeds 1, 2, 3 wins it):\n";
+    report << "Bot win rate per page of " << BotWinTable::LevelsPerPage
+           << " (a level counts as won when one of seeds " << seeds.first << " to " << seeds.last
+           << " wins it):\n";
     table.PrintPages(report);
     report << "\n";
     table.PrintLevels(report);
+    for (const engine::LogCapture::Line& line : log.Lines()) report << "log: " << line.text << "\n";
     std::cout << report.str() << std::flush;
 
     std::string neverWon;
