@@ -186,7 +186,7 @@ LEVELS = [
     dict(w=10, goals=[("Star", 8), ("Ice", 0), ("TimerBomb", 3)], layout="rain", fill=0.28, stars=3,
          ice1=6, ice2=3, bombs=[0, 0, 0], icy=0),
     # page 5: the hardest; every kind together
-    dict(w=9, goals=[("Ice", 0)], layout="bands", fill=0.28, ice1=8, ice2=8),
+    dict(w=9, goals=[("Ice", 0)], layout="bands", fill=0.32, ice1=8, ice2=8),
     dict(w=8, goals=[("Magnet", 8), ("Star", 6)], layout="scatter", fill=0.26, magnets=3, stars=3),
     dict(w=10, goals=[("ColorChange", 5, "Red"), ("ColorChange", 5, "Blue")],
          colours=["Red", "Blue", "Green"], layout="diamond", fill=0.28, cc=8),

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(UIGoalBannerTest, TheBannerFillsWhenTheTipClosesWithASoundAndBurstPerGoal) {
     EXPECT_EQ(Alpha(banner), 0.f) << "hidden from the start";
-    Game().StartLevel(30);  // star 6, magnet 4, ice 6
+    Game().StartLevel(30);  // star 4, magnet 3, ice 6
     EXPECT_EQ(Alpha(banner), 1.f) << "shown, still empty, at the level start";
     EXPECT_TRUE(banner.Icons().empty());
     EXPECT_EQ(Alpha(tip), 1.f);
@@ -100,8 +100,8 @@ TEST_F(UIGoalBannerTest, TheBannerFillsWhenTheTipClosesWithASoundAndBurstPerGoal
     EXPECT_EQ(Sounds(SoundId::StarCollected), 3);
     for (const auto& icon : banner.Icons()) EXPECT_EQ(icon->_starEffect->PlayCount(), 1);
     Run(kPopSeconds + 0.05);
-    EXPECT_EQ(Counts(banner.Icons()), (std::vector<std::string>{"6", "4", "6"}));
-    EXPECT_EQ(Counts(list.Icons()), (std::vector<std::string>{"6", "4", "6"}));
+    EXPECT_EQ(Counts(banner.Icons()), (std::vector<std::string>{"4", "3", "6"}));
+    EXPECT_EQ(Counts(list.Icons()), (std::vector<std::string>{"4", "3", "6"}));
 }
 
 // The game manager ignores a stale "done" callback, so every level's tip must answer with its own: the
@@ -139,14 +139,14 @@ TEST_F(UIGoalBannerTest, ACollectedBlockFliesIntoItsIconWhichCountsDownOnlyWhenI
     Run(0.5);
     EXPECT_NEAR(anchor.FindChild("StarImg")->transform().LocalScale().x, 3.f, 0.05f);
     Run(kFlightSeconds - 0.5 - 0.05);
-    EXPECT_EQ(star._goalCount->text, "6") << "still the old count in flight";
+    EXPECT_EQ(star._goalCount->text, "4") << "still the old count in flight";
     Run(0.1);
     EXPECT_EQ(Copies("StarImg"), 0);
     EXPECT_EQ(banner.gameObject().parent(), &slot);
     EXPECT_EQ(Sounds(SoundId::StarCollected), 3 + 1);
     Run(kPopSeconds);
-    EXPECT_EQ(star._goalCount->text, "5");
-    EXPECT_EQ(list.Icons()[0]->_goalCount->text, "5") << "the list counts at once, without a flight";
+    EXPECT_EQ(star._goalCount->text, "3");
+    EXPECT_EQ(list.Icons()[0]->_goalCount->text, "3") << "the list counts at once, without a flight";
 }
 
 TEST_F(UIGoalBannerTest, UpdatesWithoutASourceOrWithoutAMatchingIcon) {
