@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/util/Log.h"
+#include "screens/RandomRewardEvent.h"
 
 namespace Tovric::GameEvent {
 
@@ -11,9 +12,12 @@ GameEventRegistry::Table& GameEventRegistry::Events() {
     return table;
 }
 
-// The game's own events. The random reward event joins this list with its reward table and popup.
+// The game's own events: the random reward event. (The event is a screen's, but the game library holds
+// gameplay and screens alike, so the registry knows it without a start-up hook.)
 GameEventRegistry::Table GameEventRegistry::Build() {
-    return Table{};
+    Table table;
+    Add(table, std::make_shared<Impls::RandomRewardEvent>());
+    return table;
 }
 
 bool GameEventRegistry::Add(Table& table, std::shared_ptr<IGameEvent> event) {

@@ -68,11 +68,14 @@ protected:
         GameRandom::Seed(20240310);
         Engine().System<engine::PointerInput>().SetSource(&pointer);
         SaveManager::Instance().FinishTutorial(GameMode::Sudoku);
+        // Counts in place of the game's own random reward event, which is put back afterwards.
+        gameRewards = Tovric::GameEvent::GameEventRegistry::Unregister(ChessBoard::RandomRewardEvent);
         Tovric::GameEvent::GameEventRegistry::Register(rewards);
         BuildScene();
     }
     ~BoardSceneFixture() override {
         Tovric::GameEvent::GameEventRegistry::Unregister(ChessBoard::RandomRewardEvent);
+        if (gameRewards) Tovric::GameEvent::GameEventRegistry::Register(std::move(gameRewards));
         PlayManStore::ResetInstance();
     }
 
@@ -199,6 +202,7 @@ protected:
 
     engine::ScriptedPointer pointer;
     std::shared_ptr<CountingEvent> rewards = std::make_shared<CountingEvent>();
+    std::shared_ptr<Tovric::GameEvent::IGameEvent> gameRewards;
     engine::GameObject* canvas = nullptr;
     engine::GameObject* puzzleRoot = nullptr;
     engine::GameObject* shadowRoot = nullptr;

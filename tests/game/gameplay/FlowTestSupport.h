@@ -115,18 +115,26 @@ private:
     bool _result;
 };
 
-// Registers an event for one test and takes it away again.
+// Stands an event in for one test in place of the registered one of its name (the game's own random reward
+// event, for instance), and puts the earlier one back afterwards. A null stand-in leaves the name empty.
 class ScopedGameEvent {
 public:
-    explicit ScopedGameEvent(std::shared_ptr<Tovric::GameEvent::IGameEvent> event) : _name(event->GetName()) {
-        Tovric::GameEvent::GameEventRegistry::Register(std::move(event));
+    explicit ScopedGameEvent(std::shared_ptr<Tovric::GameEvent::IGameEvent> event)
+        : ScopedGameEvent(event->GetName(), event) {}
+    ScopedGameEvent(std::string name, std::shared_ptr<Tovric::GameEvent::IGameEvent> event)
+        : _name(std::move(name)), _previous(Tovric::GameEvent::GameEventRegistry::Unregister(_name)) {
+        if (event) Tovric::GameEvent::GameEventRegistry::Register(std::move(event));
     }
-    ~ScopedGameEvent() { Tovric::GameEvent::GameEventRegistry::Unregister(_name); }
+    ~ScopedGameEvent() {
+        Tovric::GameEvent::GameEventRegistry::Unregister(_name);
+        if (_previous) Tovric::GameEvent::GameEventRegistry::Register(std::move(_previous));
+    }
     ScopedGameEvent(const ScopedGameEvent&) = delete;
     ScopedGameEvent& operator=(const ScopedGameEvent&) = delete;
 
 private:
     std::string _name;
+    std::shared_ptr<Tovric::GameEvent::IGameEvent> _previous;
 };
 
 // The game's fixture with a seeded random source and the scene's input blocker.

@@ -175,7 +175,7 @@ TEST_F(GameOverSequenceTest, AWinIsNewOnlyForTheFirstLevelNotYetPassed) {
 TEST_F(GameOverSequenceTest, TheRewardStepGoesOnHoweverTheRewardEventAnswers) {
     struct Case {
         const char* name;
-        std::shared_ptr<ScriptedRewardEvent> event;  // none: not registered
+        std::shared_ptr<ScriptedRewardEvent> event;  // none: no event of that name at all
     };
     const std::vector<Case> cases = {
         {"not registered", nullptr},
@@ -186,8 +186,7 @@ TEST_F(GameOverSequenceTest, TheRewardStepGoesOnHoweverTheRewardEventAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<ScopedGameEvent> registered;
-        if (c.event) registered = std::make_unique<ScopedGameEvent>(c.event);
+        ScopedGameEvent registered(Tovric::GameEvent::GameEventRegistry::RandomRewardEventName, c.event);
         PlayLevel();
         Game().GameOver(true, GameOverType::Normal);
         Engine().Advance(7.5);
