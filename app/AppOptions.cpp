@@ -26,7 +26,8 @@ std::string AppOptions::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --script FILE      drive the pointer from FILE instead of the mouse (see below)\n"
-           "  --level N          start straight into level N (default: the endless game)\n"
+           "  --level N          start straight into level N (default: the main menu)\n"
+           "  --endless          start straight into the endless game\n"
            "  --demo             show the small demonstration scene instead of the game\n"
            "  --help             show this help\n"
            "\n"
@@ -69,6 +70,9 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
         } else if (arg == "--headless") {
             if (!flag()) return name + " takes no value";
             o.headless = true;
+        } else if (arg == "--endless") {
+            if (!flag()) return name + " takes no value";
+            o.endless = true;
         } else if (arg == "--demo") {
             if (!flag()) return name + " takes no value";
             o.demo = true;
@@ -103,6 +107,7 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
             return "unexpected argument '" + name + "' (try --help)";
         }
     }
+    if (o.endless && o.level) return "--endless and --level cannot be used together";
     return o;
 }
 

@@ -16,8 +16,9 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
-    // Starts straight into this level (1 or more); without it the endless game starts.
+    // Starts straight into this level (1 or more) or the endless game; without either the main menu opens.
     std::optional<int> level;
+    bool endless = false;
     // Shows the small demonstration scene instead of the game.
     bool demo = false;
     bool help = false;

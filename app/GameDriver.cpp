@@ -21,6 +21,7 @@
 #include "sdk/ads/UiAdPresenter.h"
 #include "sdk/common/SdkServices.h"
 #include "services/PlayManStore.h"
+#include "services/RewardPointsManager.h"
 #include "services/ServiceRuntime.h"
 
 namespace ornath::app {
@@ -45,6 +46,10 @@ GameDriver::GameDriver(GameDriverOptions options)
     _engine->System<engine::AudioSystem>();
     engine::SpriteCatalogue::Shared().RegisterNativeSizes(_engine->System<engine::SpriteCatalog>());
     if (_options.wallClock) _engine->System<ServiceRuntime>().SetWallClock(_options.wallClock);
+    if (!_options.randomRewardOffers) {
+        // The pacing's every draw lands on the top of its range, which never passes the offer's chance.
+        _engine->System<ServiceRuntime>().RewardPoints().SetDraw([](int, int hi) { return hi - 1; });
+    }
     _engine->System<sdk::SdkServices>().LocalNetwork().Force(
         _options.online ? sdk::NetworkReachability::ReachableViaLocalAreaNetwork
                         : sdk::NetworkReachability::NotReachable);
@@ -52,6 +57,7 @@ GameDriver::GameDriver(GameDriverOptions options)
     _appOptions.headless = true;
     _appOptions.seed = _options.seed;
     _appOptions.level = _options.level;
+    _appOptions.endless = !_options.level && !_options.mainMenu;
     _appOptions.dataDir = _options.dataDir;
     AppContext context{*_engine, _appOptions, _options.seed};
     _scene = GameSceneAssembly::Build(context);
@@ -187,12 +193,17 @@ void GameDriver::Tap(engine::Vector2 at) {
 }
 
 bool GameDriver::TapButton(std::string_view name, double seconds) {
+    // A player taps a button once it holds still: one that is still sliding or growing in would move away
+    // between the press and the release, and the click would be lost.
     const int limit = static_cast<int>(seconds / FrameSeconds);
+    std::optional<engine::Vector2> before;
     for (int frame = 0; frame <= limit; ++frame) {
-        if (const std::optional<engine::Vector2> at = ButtonOnTop(name)) {
+        const std::optional<engine::Vector2> at = ButtonOnTop(name);
+        if (at && before && engine::Vector2::Distance(*at, *before) < 0.5f) {
             Tap(*at);
             return true;
         }
+        before = at;
         Step();
     }
     return false;

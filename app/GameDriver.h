@@ -38,8 +38,12 @@ namespace ornath::app {
 struct GameDriverOptions {
     std::filesystem::path dataDir = {};
     uint32_t seed = 1;
-    // A level to start; none: the endless game.
+    // A level to start; none: the endless game, or the main menu when `mainMenu` is set.
     std::optional<int> level = {};
+    bool mainMenu = false;
+    // Whether the random reward popup may be offered (after placements and before the level reward menu).
+    // Off, the reward pacing always declines, so a scripted game is not interrupted at random.
+    bool randomRewardOffers = false;
     // The calendar "now" of the daily rules; the system clock when none.
     std::shared_ptr<const engine::IWallClock> wallClock = {};
     // Whether the device has a network, as the game's network check sees it. Forced, so that the no-network

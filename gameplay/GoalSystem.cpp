@@ -69,7 +69,7 @@ void GoalSystem::CollectGoal(const Goal& collected, engine::GameObject* source) 
     }
     OnGoalUpdated.Invoke(lastMatch, source);
     if (AreAllGoalsFinished()) {
-        engine::Log::Info("Check win");
+        engine::Log::Debug("Check win");
         GameManager::Instance().GameOver(true, GameOverType::Normal);
     }
 }

@@ -22,9 +22,9 @@ struct GameLayout {
     // down to fit, to 860 units at width 9, and the board's frames follow its scale on screen.
     static constexpr engine::Vector2 kBoardCentre{540, 1110};
     static constexpr float kBoardAreaScale = 0.86f;
-    // The fail menu's panel is lifted so its buttons clear the medium-rectangle advertisement (900 by 750 at
-    // the bottom centre) that shows with it.
-    static constexpr float kFailPanelLift = 300;
+    // The fail and level reward menus' panels are lifted so their buttons clear the medium-rectangle
+    // advertisement (900 by 750 at the bottom centre) that shows with them.
+    static constexpr float kPanelLift = 300;
 
     // A cell's picture is a little smaller than the 94-unit cell, leaving a groove between cells.
     static constexpr float kCellPicture = 88;

@@ -3,6 +3,7 @@
 #include "foundation/FrameworkPrefabs.h"
 #include "gameplay/BoardPrefabs.h"
 #include "screens/HudPrefabs.h"
+#include "screens/RewardPrefabs.h"
 #include "screens/TrayPrefabs.h"
 
 namespace ornath::app {
@@ -12,6 +13,7 @@ const char* const GamePrefabs::kPopups[] = {
     "ConfirmationPopupUI_RichText",
     "ObtainItemPopupUI",
     "FreeObtainItemPopupUI",
+    "RandomRewardPopupUI",
 };
 const int GamePrefabs::kPopupCount = static_cast<int>(sizeof(kPopups) / sizeof(kPopups[0]));
 
@@ -25,6 +27,7 @@ void GamePrefabs::Register(engine::PrefabRegistry& prefabs) {
     add(TrayPrefabs::TableItemName, &TrayPrefabs::TableItem);
     add(TrayPrefabs::TrayName, &TrayPrefabs::Tray);
     HudPrefabs::Register(prefabs);
+    RewardPrefabs::Register(prefabs);
 }
 
 }  // namespace ornath::app

@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/TutorialSystem.h"
+#include "screens/GameplayUICanvas.h"
 
 namespace ornath::app {
 
@@ -35,15 +36,21 @@ GameScene GameSceneAssembly::Build(AppContext& context) {
     built.managers = &ManagersBuilder::Build(scene, built.tutorial);
     built.services = ServicesBuilder::Build(engine, context.seed);
     built.gameplay = GameplayCanvasBuilder::Build(scene, built.tutorial);
+    built.menus = MenusCanvasBuilder::Build(
+        scene, built.gameplay.hud ? &built.gameplay.hud->gameObject() : nullptr, built.gameplay.root);
     built.framework = FrameworkCanvasBuilder::Build(scene);
     engine::GameObject& launcher = scene.CreateGameObject(GameLauncher::ObjectName);
     launcher.SetActive(false);
     built.launcher = &launcher.AddComponentWith<GameLauncher>(
-        [&](GameLauncher& l) { l._levelId = context.options.level.value_or(0); });
+        [&](GameLauncher& l) {
+            l._levelId = context.options.level.value_or(0);
+            l._endless = context.options.endless;
+        });
 
     built.managers->SetActive(true);
     built.services.root->SetActive(true);
     built.gameplay.root->SetActive(true);
+    built.menus.root->SetActive(true);
     built.framework.root->SetActive(true);
     built.overlay = FrameworkCanvasBuilder::BuildOverlay(scene);
     launcher.SetActive(true);

@@ -3,14 +3,16 @@
 // executable, the whole-game tests and the playing bot so that they never differ.
 //
 // Build wakes the parts in this order, each found by the ones after it: the managers, the service facade,
-// the gameplay screen (board, input, tray, HUD), the framework canvas (popups, notifier, network check,
-// blocker), the tips overlay and last the launcher, which starts the endless game, or level --level N, as
-// soon as the level data has loaded on the first frame.
+// the gameplay screen (board, input, tray, HUD with the level reward menu), the menus screen (main menu,
+// level list, store, daily gift, prize wheel, settings, loading), the framework canvas (popups, notifier,
+// network check, blocker), the tips overlay and last the launcher, which starts the endless game
+// (--endless) or level --level N as soon as the level data has loaded; without either the main menu stays.
 #include <memory>
 
 #include "app/SceneAssembly.h"
 #include "app/scene/FrameworkCanvasBuilder.h"
 #include "app/scene/GameplayCanvasBuilder.h"
+#include "app/scene/MenusCanvasBuilder.h"
 #include "app/scene/ServicesBuilder.h"
 
 class TutorialSystem;
@@ -23,6 +25,7 @@ struct GameScene {
     engine::GameObject* managers = nullptr;
     ServicesParts services;
     GameplayScreen gameplay;
+    MenusParts menus;
     FrameworkCanvas framework;
     engine::GameObject* overlay = nullptr;
     GameLauncher* launcher = nullptr;

@@ -12,20 +12,21 @@
 #include "gameplay/InputManager.h"
 #include "gameplay/TutorialSystem.h"
 #include "screens/HudPrefabs.h"
+#include "screens/RewardPrefabs.h"
 #include "screens/UIBoosterCountButton.h"
 #include "screens/UIGameFailMenu.h"
+#include "screens/UILevelRewardMenu.h"
 #include "screens/UITutorialController.h"
 
 namespace ornath::app {
 
-void GameplayCanvasBuilder::LiftFailPanel(engine::Scene& scene, UIGameFailMenu& menu) {
+void GameplayCanvasBuilder::LiftPanel(engine::Scene& scene, engine::GameObject* panel) {
     // The panel slides into its parent's centre, so it is lifted by giving it a parent of its own, raised.
-    engine::GameObject* panel = menu._gameFailPanelContainer.Get();
     engine::GameObject* parent = panel ? panel->parent() : nullptr;
     if (!parent) return;
     const int at = panel->SiblingIndex();
     engine::GameObject& lift = UiBuild::Stretched(scene, "PanelLift", *parent);
-    lift.rectTransform()->SetAnchoredPosition({0, GameLayout::kFailPanelLift});
+    lift.rectTransform()->SetAnchoredPosition({0, GameLayout::kPanelLift});
     lift.SetSiblingIndex(at);
     panel->SetParent(&lift, false);
 }
@@ -55,12 +56,19 @@ GameplayScreen GameplayCanvasBuilder::Build(engine::Scene& scene, std::shared_pt
         screen.hud = hud->GetComponent<GameplayUICanvas>();
         // The HUD's own places assume an unscaled board and no advertisements: the boosters go under the tray
         // and above the banner, the fail menu's panel above the medium rectangle.
-        if (auto* fail = hud->GetComponentInChildren<UIGameFailMenu>(true)) LiftFailPanel(scene, *fail);
+        if (auto* fail = hud->GetComponentInChildren<UIGameFailMenu>(true))
+            LiftPanel(scene, fail->_gameFailPanelContainer.Get());
         for (UIBoosterCountButton* booster : hud->GetComponentsInChildren<UIBoosterCountButton>(true)) {
             engine::RectTransform* rect = booster->rectTransform();
             rect->SetAnchoredPosition(
                 {rect->AnchoredPosition().x, GameLayout::kBoosterY - GameLayout::kCanvas.y / 2});
         }
+        // The level reward menu comes last so it covers the rest of the HUD; its coins fly to the HUD's
+        // coin counter.
+        engine::GameObject* coins = hud->FindDescendant("UICoinCounter");
+        UILevelRewardMenu& reward =
+            RewardPrefabs::MakeLevelRewardMenu(scene, *hud, coins ? coins->FindChild("CoinIcon") : nullptr);
+        LiftPanel(scene, reward._container.Get());
         if (auto* hand = hud->GetComponentInChildren<UITutorialController>(true)) {
             hand->_tutorialSystem = tutorial;
             hand->gameObject().AddComponentWith<TutorialHandPlacer>([&](TutorialHandPlacer& placer) {

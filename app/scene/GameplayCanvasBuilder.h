@@ -40,7 +40,8 @@ public:
     static GameplayScreen Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial);
 
 private:
-    static void LiftFailPanel(engine::Scene& scene, UIGameFailMenu& menu);
+    // Raises a sliding panel so its buttons clear the medium-rectangle advertisement shown with it.
+    static void LiftPanel(engine::Scene& scene, engine::GameObject* panel);
 };
 
 }  // namespace ornath::app

@@ -106,9 +106,10 @@ TEST_F(EndlessGameTest, AnEndlessGameFromItsFirstPieceToGameOverWithARestartOnTh
     EXPECT_EQ(SavedBoard(), FilledIndexes());
     log.reset();
 
-    // The player gives up on the out-of-moves offer: a new endless game starts on an empty board with the
-    // best score kept.
+    // The player gives up on the out-of-moves offer and is back on the main menu; from there a new endless
+    // game starts on an empty board with the best score kept.
     ASSERT_TRUE(game->TapButton("ExitLevel", 4));
+    ASSERT_TRUE(game->TapButton("PlayButton", 4));
     ASSERT_TRUE(game->WaitUntilPlayable());
     EXPECT_EQ(Game().GameMode(), GameMode::Sudoku);
     EXPECT_EQ(Record().Score, 0);

@@ -74,7 +74,7 @@ TEST_F(ExecutableTest, RunsInAWindowUnderTheDummyDriversAndExitsCleanly) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "save.Ornath"));
 }
 
-TEST_F(ExecutableTest, ALevelThatDoesNotExistStartsTheEndlessGameAndSaysSo) {
+TEST_F(ExecutableTest, ALevelThatDoesNotExistLeavesTheMainMenuOpenAndSaysSo) {
     const AppRun run = RunApp({"--headless", "--frames", "5", "--level", "9999", "--data-dir", Data()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("There is no level 9999"), std::string::npos) << run.err;

@@ -54,6 +54,23 @@ protected:
     // false when it never did. The advertisement every start shows (about 2 s in) is closed as a player
     // would, unless the test wants to see it.
     bool Launch(std::optional<int> level = std::nullopt, uint32_t seed = Seed) {
+        Start(level, seed, false);
+        if (!game->StartGame()) return false;
+        if (closeStartupAd && !game->CloseAdvertisement()) ADD_FAILURE() << "no advertisement at start-up";
+        return game->WaitUntilPlayable();
+    }
+    // Starts the game as the executable does without options: on the main menu (the start-up
+    // advertisement closed unless the test wants to see it). False when the main menu never took touches.
+    bool LaunchToMainMenu(uint32_t seed = Seed) {
+        Start(std::nullopt, seed, true);
+        game->Step();
+        if (closeStartupAd && !game->CloseAdvertisement()) ADD_FAILURE() << "no advertisement at start-up";
+        for (int frame = 0; frame < 120; ++frame, game->Step()) {
+            if (game->ButtonOnTop("PlayButton")) return true;
+        }
+        return false;
+    }
+    void Start(std::optional<int> level, uint32_t seed, bool mainMenu) {
         game.reset();
         pointer = std::make_unique<engine::ScriptedPointer>();
         gestures = std::make_unique<ScriptedGestures>(*pointer);
@@ -65,10 +82,9 @@ protected:
         options.online = online;
         options.pointer = gestures.get();
         options.pointerSource = pointer.get();
+        options.mainMenu = mainMenu;
+        options.randomRewardOffers = randomRewardOffers;
         game = std::make_unique<app::GameDriver>(options);
-        if (!game->StartGame()) return false;
-        if (closeStartupAd && !game->CloseAdvertisement()) ADD_FAILURE() << "no advertisement at start-up";
-        return game->WaitUntilPlayable();
     }
     // Quits the running game (it gets its pause first, as at a real quit).
     void Quit() { game.reset(); }
@@ -127,6 +143,8 @@ protected:
     engine::TempDir dir;
     bool online = true;
     bool closeStartupAd = true;
+    // Off: the reward pacing never offers the random reward popup (see the driver's option).
+    bool randomRewardOffers = false;
     std::shared_ptr<engine::ManualWallClock> clock = [] {
         auto c = std::make_shared<engine::ManualWallClock>();
         c->Set(*engine::ParseDateTime("2024-06-11 09:30:00"));

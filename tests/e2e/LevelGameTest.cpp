@@ -72,10 +72,13 @@ TEST_F(LevelGameTest, ALevelIsWonWithEveryGoalCountedAndTheEndEventsAtThreeFiveA
     ASSERT_TRUE(file.contains("LevelData"));
     for (const auto& goal : file["LevelData"]["Goals"]) EXPECT_EQ(goal["currentCount"], goal["total"]);
 
-    // With no reward menu yet, the next level follows.
+    // The level reward menu pays 30 coins for a first win, and the next level follows.
     log.reset();
+    const int coins = Record().CoinCount().Value();
+    ASSERT_TRUE(game->TapButton("ClaimButton", 4));
     ASSERT_TRUE(game->WaitUntilPlayable());
     EXPECT_EQ(Record().LastPlayLevelId, 2);
+    EXPECT_EQ(Record().CoinCount().Value(), coins + 30);
 }
 
 TEST_F(LevelGameTest, ALevelIsLostWhenNoPieceFits) {

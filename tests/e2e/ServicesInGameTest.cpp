@@ -65,12 +65,14 @@ TEST_F(ServicesInGameTest,
     ASSERT_EQ(Game().GameState(), GameState::GameOver);
     const std::vector<int> board = FilledIndexes();
 
-    // The out-of-moves offer opens. Without 100 coins the coin continue only says so (and would open the
-    // store, which closes again while there is none).
+    // The out-of-moves offer opens. Without 100 coins the coin continue says so and opens the store; the
+    // player backs out of it to the offer.
     ASSERT_EQ(Record().CoinCount().Value(), 0);
     ASSERT_TRUE(game->TapButton("CoinContinue", 4));
     game->Step(3);
     EXPECT_TRUE(TipShown("No Coin."));
+    EXPECT_EQ(Game().GameState(), GameState::StoreMenu);
+    ASSERT_TRUE(game->TapButton("BackButton", 4));
     EXPECT_EQ(Record().CoinCount().Value(), 0);
     EXPECT_EQ(FilledIndexes(), board);
 

@@ -35,6 +35,9 @@ TEST(AppOptionsTest, ReadsEveryOptionInBothSpellings) {
                  defaults.script);
     EXPECT_EQ(std::get<AppOptions>(Parse({"--seed", "4294967295"})).seed, 4294967295u);
     EXPECT_TRUE(std::get<AppOptions>(Parse({"-h"})).help);
+    EXPECT_TRUE(std::get<AppOptions>(Parse({"--endless"})).endless);
+    EXPECT_EQ(std::get<AppOptions>(Parse({"--level=7"})).level, 7);
+    EXPECT_FALSE(defaults.endless || defaults.level) << "without either the main menu opens";
 }
 
 TEST(AppOptionsTest, RejectsBadInputWithOneLine) {
@@ -43,6 +46,7 @@ TEST(AppOptionsTest, RejectsBadInputWithOneLine) {
         {"--frames", "12x"}, {"--frames", "-3"}, {"--seed", "4294967296"},
         {"--seed", "-1"},    {"--seed", ""},     {"--data-dir"},
         {"--screenshot="},   {"--headless=yes"}, {"stray"},
+        {"--endless=1"},     {"--level", "0"},   {"--endless", "--level", "3"},
     };
     for (const auto& args : bad) {
         const auto parsed = Parse(args);

@@ -117,7 +117,6 @@ TEST_F(GoalSystemTest, TheLevelIsWonWhenEveryGoalIsReached) {
     Goals().CollectGoal(Collected(GoalType::Magnet), nullptr);
     EXPECT_EQ(Game().GameState(), GameState::Gameplay);
     Goals().CollectGoal(Collected(GoalType::Star), nullptr);
-    EXPECT_TRUE(Logged("Check win"));
     EXPECT_EQ(Game().GameState(), GameState::GameOver);
     Engine().Advance(3.5);
     EXPECT_EQ(Record().Count("OnLevelWin"), 1);
