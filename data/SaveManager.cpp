@@ -309,20 +309,22 @@ std::optional<std::vector<BlockData>> SaveManager::LoadChessBoard(int& width, Ga
     return std::nullopt;
 }
 
-void SaveManager::SaveRemainingPuzzleOnTable(const std::vector<engine::Handle<Puzzle>>& pieces,
-                                             GameMode mode) {
+std::vector<std::optional<PuzzleData>>* SaveManager::RemainingPuzzles(GameMode mode) {
     ::Save& save = Record();
-    std::vector<std::optional<PuzzleData>>* list = nullptr;
     switch (mode) {
         case GameMode::Sudoku:
-            list = &save.RemainingPuzzlesInSudokuMode;
-            break;
+            return &save.RemainingPuzzlesInSudokuMode;
         case GameMode::Level:
-            list = &save.RemainingPuzzlesInLevelMode;
-            break;
+            return &save.RemainingPuzzlesInLevelMode;
         default:
-            return;
+            return nullptr;
     }
+}
+
+void SaveManager::SaveRemainingPuzzleOnTable(const std::vector<engine::Handle<Puzzle>>& pieces,
+                                             GameMode mode) {
+    std::vector<std::optional<PuzzleData>>* list = RemainingPuzzles(mode);
+    if (!list) return;
     list->clear();
     for (const auto& slot : pieces) {
         const Puzzle* piece = slot.Get();
@@ -354,18 +356,8 @@ const PuzzleLibrary* SaveManager::LibraryFor(GameMode mode) {
 }
 
 const std::vector<std::optional<PuzzleData>>* SaveManager::LoadRemainingPuzzleOnTable(GameMode mode) {
-    ::Save& save = Record();
-    std::vector<std::optional<PuzzleData>>* list = nullptr;
-    switch (mode) {
-        case GameMode::Sudoku:
-            list = &save.RemainingPuzzlesInSudokuMode;
-            break;
-        case GameMode::Level:
-            list = &save.RemainingPuzzlesInLevelMode;
-            break;
-        default:
-            return nullptr;
-    }
+    std::vector<std::optional<PuzzleData>>* list = RemainingPuzzles(mode);
+    if (!list) return nullptr;
     if (const PuzzleLibrary* library = LibraryFor(mode)) {
         for (auto& slot : *list) {
             if (!slot) continue;

@@ -119,6 +119,8 @@ public:
     void OnDisable() override;
 
 private:
+    // The saved tray of a mode; null for a mode that keeps none.
+    std::vector<std::optional<PuzzleData>>* RemainingPuzzles(GameMode mode);
     ::Save& Record();
     void EnsureLoaded();
     void ReadFile();

@@ -17,11 +17,9 @@ using engine::Scene;
 using engine::Vector2;
 
 constexpr Color kBackdrop = Color::Black().WithAlpha(0.7f);
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
 constexpr Color kItemColor{0.24f, 0.28f, 0.45f, 1};
 constexpr Color kWheelColor{0.22f, 0.26f, 0.44f, 1};
 constexpr Color kFinishColor{0.35f, 0.8f, 0.4f, 1};
-constexpr Color kExitColor{0.75f, 0.3f, 0.28f, 1};
 constexpr float kWheelRadius = 380;
 
 struct PanelParts {
@@ -42,7 +40,7 @@ PanelParts MakePanel(Scene& scene, GameObject& parent, const char* name, Vector2
 
 engine::Button& MakeExitButton(Scene& scene, GameObject& parent, Vector2 position) {
     engine::Button& exit =
-        HudBuild::MakeButton(scene, parent, "ExitButton", "", {110, 110}, position, kExitColor);
+        HudBuild::MakeButton(scene, parent, "ExitButton", "", {110, 110}, position, HudBuild::ExitColor);
     HudBuild::AddImage(HudBuild::Ui(scene, exit.gameObject(), "Icon", {70, 70}), "close");
     return exit;
 }
@@ -61,7 +59,7 @@ UIDailyGiftItem& GiftPrefabs::MakeDailyGiftItem(Scene& scene, GameObject& parent
 
     GameObject& iconObject = HudBuild::Ui(scene, root, "UIDailyGiftIcon", {130, 130}, {0, 5});
     GameObject& highlight = HudBuild::Ui(scene, iconObject, "Highlight", {230, 230});
-    HudBuild::AddImage(highlight, "glow", kGold);
+    HudBuild::AddImage(highlight, "glow", HudBuild::Gold);
     highlight.SetActive(false);
     HudBuild::AddImage(HudBuild::Ui(scene, iconObject, "Coin", {130, 130}), "coin");
     GameObject& finish = HudBuild::Ui(scene, iconObject, "FinishIcon", {100, 100}, {40, -40});
@@ -73,7 +71,7 @@ UIDailyGiftItem& GiftPrefabs::MakeDailyGiftItem(Scene& scene, GameObject& parent
     });
 
     GameObject& countObject = HudBuild::Ui(scene, root, "GiftCount", {size.x, 60}, {0, -size.y / 2 + 40});
-    engine::Text& count = HudBuild::AddText(countObject, std::to_string(amount), 48, kGold);
+    engine::Text& count = HudBuild::AddText(countObject, std::to_string(amount), 48, HudBuild::Gold);
     return root.AddComponentWith<UIDailyGiftItem>([&](UIDailyGiftItem& item) {
         item._dailyGiftIcon = &icon;
         item._giftCountText = &count;
@@ -135,7 +133,7 @@ UITurnplateReward& GiftPrefabs::MakeTurnplateReward(Scene& scene, GameObject& pa
     rotate.SetActive(false);
     refresh.SetActive(false);
     GameObject& countObject = HudBuild::Ui(scene, root, "CountText", {170, 60}, {0, -60});
-    engine::Text& count = HudBuild::AddText(countObject, "+0", 46, kGold);
+    engine::Text& count = HudBuild::AddText(countObject, "+0", 46, HudBuild::Gold);
     return root.AddComponentWith<UITurnplateReward>([&](UITurnplateReward& r) {
         r._coinIcon = &coin;
         r._rotateIcon = &rotate;
@@ -168,7 +166,7 @@ UITurnplatePanel& GiftPrefabs::MakeTurnplatePanel(Scene& scene, GameObject& pare
     GameObject& wheel =
         HudBuild::Ui(scene, panel.content, "UITurnplate", {2 * kWheelRadius, 2 * kWheelRadius}, {0, 110});
     GameObject& rim = HudBuild::Ui(scene, wheel, "Rim", {2 * kWheelRadius + 40, 2 * kWheelRadius + 40});
-    HudBuild::AddImage(rim, "circle", kGold);
+    HudBuild::AddImage(rim, "circle", HudBuild::Gold);
     GameObject& board = HudBuild::Ui(scene, wheel, "Board", {2 * kWheelRadius, 2 * kWheelRadius});
     HudBuild::AddImage(board, "circle", kWheelColor);
     // Spokes between the segments: segment i is centred 60 i degrees clockwise from the top.
@@ -178,17 +176,17 @@ UITurnplatePanel& GiftPrefabs::MakeTurnplatePanel(Scene& scene, GameObject& pare
             engine::Matrix2D::TRS({0, 0}, degrees, {1, 1}).Apply({0, kWheelRadius / 2});
         GameObject& spoke = HudBuild::Ui(scene, board, "Spoke", {8, kWheelRadius}, middle);
         spoke.transform().SetLocalRotationZ(degrees);
-        HudBuild::AddImage(spoke, "white", kGold.WithAlpha(0.8f));
+        HudBuild::AddImage(spoke, "white", HudBuild::Gold.WithAlpha(0.8f));
     }
     std::vector<engine::Handle<UITurnplateReward>> rewards;
     for (int i = 0; i < RewardConfigSO::SegmentCount; ++i)
         rewards.emplace_back(&MakeTurnplateReward(scene, board, i));
 
     GameObject& pointer = HudBuild::Ui(scene, wheel, "Pointer", {120, 120}, {0, kWheelRadius + 10});
-    HudBuild::AddImage(pointer, "arrow_left", kGold);
+    HudBuild::AddImage(pointer, "arrow_left", HudBuild::Gold);
     pointer.transform().SetLocalRotationZ(90);  // points down at the wheel
     GameObject& go = HudBuild::Ui(scene, wheel, "GoIcon", {190, 190});
-    HudBuild::AddImage(go, "circle", kGold);
+    HudBuild::AddImage(go, "circle", HudBuild::Gold);
     HudBuild::AddImage(HudBuild::Ui(scene, go, "Star", {110, 110}), "star", Color::White());
 
     UITurnplate& turnplate = wheel.AddComponentWith<UITurnplate>([&](UITurnplate& t) {

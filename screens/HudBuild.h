@@ -19,6 +19,9 @@ public:
     static constexpr engine::Color PanelColor{0.16f, 0.19f, 0.32f, 1};
     static constexpr engine::Color ButtonColor{0.27f, 0.62f, 0.33f, 1};
     static constexpr engine::Color BadgeColor{0.86f, 0.24f, 0.24f, 1};
+    static constexpr engine::Color Gold{1, 0.83f, 0.3f, 1};
+    // Exit, close and give-up buttons.
+    static constexpr engine::Color ExitColor{0.75f, 0.3f, 0.28f, 1};
 
     static engine::GameObject& Ui(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                   engine::Vector2 size, engine::Vector2 position = {0, 0});

@@ -20,7 +20,6 @@ using engine::Vector2;
 constexpr Color kCubeRed{0.88f, 0.27f, 0.25f, 1};
 constexpr Color kCubeGreen{0.32f, 0.75f, 0.35f, 1};
 constexpr Color kCubeBlue{0.27f, 0.52f, 0.92f, 1};
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
 
 // A counter: a dark plate with the currency's picture on the left, the amount, and an add button.
 template <class Counter>
@@ -205,7 +204,7 @@ UIRankBanner& HudPrefabs::MakeRankBanner(Scene& scene, GameObject& parent) {
     GameObject& best = HudBuild::Ui(scene, root, "BestScore", {300, 70}, {0, 70});
     HudBuild::Label(scene, best, "Best", 36, {120, 60}, {-110, 0});
     GameObject& bestValue = HudBuild::Ui(scene, best, "HighestScoreText", {220, 70}, {30, 0});
-    engine::Text& highest = HudBuild::AddText(bestValue, "0", 52, kGold);
+    engine::Text& highest = HudBuild::AddText(bestValue, "0", 52, HudBuild::Gold);
     GameObject& scoreValue = HudBuild::Ui(scene, root, "ScoreText", {600, 130}, {0, -40});
     engine::Text& score = HudBuild::AddText(scoreValue, "0", 110);
 
@@ -231,7 +230,7 @@ UIScoreEffect& HudPrefabs::MakeScoreEffect(Scene& scene, GameObject& parent) {
     engine::Image& cool = picture("CoolSprite", "Cool!", Color(0.3f, 0.6f, 0.95f, 1));
     engine::Image& amazing = picture("AmazingSprite", "Amazing!", Color(0.8f, 0.3f, 0.85f, 1));
     GameObject& label = HudBuild::Ui(scene, root, "ScoreText", {240, 90});
-    engine::Text& text = HudBuild::AddText(label, "+10", 72, kGold);
+    engine::Text& text = HudBuild::AddText(label, "+10", 72, HudBuild::Gold);
     label.SetActive(false);
 
     return root.AddComponentWith<UIScoreEffect>([&](UIScoreEffect& effect) {
@@ -248,7 +247,7 @@ UINewRecordEffect& HudPrefabs::MakeNewRecordEffect(Scene& scene, GameObject& par
     root.AddComponent<engine::CanvasGroup>();
     GameObject& spawn = HudBuild::Ui(scene, root, "SpawnRoot", {10, 10});
     GameObject& badgeObject = HudBuild::Ui(scene, root, "NewRecord", {520, 200});
-    engine::Image& badge = HudBuild::AddImage(badgeObject, "rounded_square", kGold);
+    engine::Image& badge = HudBuild::AddImage(badgeObject, "rounded_square", HudBuild::Gold);
     engine::Text& words =
         HudBuild::AddText(HudBuild::Ui(scene, badgeObject, "Words", {520, 200}), "NEW BEST", 90);
     words.gameObject().AddComponentWith<UIAlphaLink>([&](UIAlphaLink& link) { link._source = &badge; });

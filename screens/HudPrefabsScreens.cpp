@@ -15,8 +15,6 @@ using engine::Scene;
 using engine::Vector2;
 
 constexpr Color kBackdrop = Color::Black().WithAlpha(0.7f);
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
-constexpr Color kExitColor{0.75f, 0.3f, 0.28f, 1};
 constexpr Vector2 kPanelSize{860, 980};
 constexpr float kBelowScreen = -1500;
 constexpr float kAboveScreen = 1500;
@@ -46,10 +44,10 @@ MenuParts MakeMenu(Scene& scene, GameObject& parent, const char* name, float res
 UILevelWinEffect& HudPrefabs::MakeLevelWinEffect(Scene& scene, GameObject& parent) {
     GameObject& root = HudBuild::Ui(scene, parent, "UILevelWinEffect", {10, 10}, BoardCentre);
     GameObject& circleObject = HudBuild::Ui(scene, root, "CircleLight", {300, 300});
-    engine::Image& circle = HudBuild::AddImage(circleObject, "ring", kGold.WithAlpha(0.8f));
+    engine::Image& circle = HudBuild::AddImage(circleObject, "ring", HudBuild::Gold.WithAlpha(0.8f));
     circleObject.SetActive(false);
     GameObject& bgObject = HudBuild::Ui(scene, root, "BgLight", {900, 900});
-    engine::Image& bgLight = HudBuild::AddImage(bgObject, "glow", kGold);
+    engine::Image& bgLight = HudBuild::AddImage(bgObject, "glow", HudBuild::Gold);
     bgObject.SetActive(false);
     GameObject& lettering = HudBuild::Ui(scene, root, "LevelCompleteText", {760, 220});
     engine::Image& plate = HudBuild::AddImage(lettering, "rounded_square", Color(0.95f, 0.5f, 0.15f, 1));
@@ -79,7 +77,7 @@ UIRandomCoin& HudPrefabs::MakeRandomCoin(Scene& scene, GameObject& parent) {
 UIRandomCoinEmitter& HudPrefabs::MakeRandomCoinEmitter(Scene& scene, GameObject& parent, GameObject* target) {
     GameObject& root = HudBuild::Layer(scene, parent, "UIRandomCoinEmitter");
     GameObject& label = HudBuild::Ui(scene, root, "CountText", {240, 90});
-    engine::Text& text = HudBuild::AddText(label, "+0", 64, kGold);
+    engine::Text& text = HudBuild::AddText(label, "+0", 64, HudBuild::Gold);
     auto pool =
         std::make_shared<RandomCoinPool>(std::make_shared<RandomCoinFactorySO>(&HudPrefabs::RandomCoin));
     return root.AddComponentWith<UIRandomCoinEmitter>([&](UIRandomCoinEmitter& emitter) {
@@ -94,7 +92,7 @@ UIRandomCoinEmitter& HudPrefabs::MakeRandomCoinEmitter(Scene& scene, GameObject&
 UIGameFailMenu& HudPrefabs::MakeGameFailMenu(Scene& scene, GameObject& parent) {
     MenuParts menu = MakeMenu(scene, parent, "UIGameFailMenu", kBelowScreen, "No more moves");
     GameObject& levelObject = HudBuild::Ui(scene, menu.panel, "UIGameFailLevelId", {600, 80}, {0, 270});
-    HudBuild::AddText(levelObject, "LEVEL 1", 56, kGold);
+    HudBuild::AddText(levelObject, "LEVEL 1", 56, HudBuild::Gold);
     levelObject.AddComponent<UIGameFailLevelId>();
 
     engine::Button& coins = HudBuild::MakeButton(scene, menu.panel, "CoinContinue", "", {620, 140}, {0, 90});
@@ -104,7 +102,7 @@ UIGameFailMenu& HudPrefabs::MakeGameFailMenu(Scene& scene, GameObject& parent) {
     engine::Button& ad =
         HudBuild::MakeButton(scene, menu.panel, "AdContinue", "Watch Ad", {620, 140}, {0, -90});
     engine::Button& exit =
-        HudBuild::MakeButton(scene, menu.panel, "ExitLevel", "Give up", {620, 120}, {0, -300}, kExitColor);
+        HudBuild::MakeButton(scene, menu.panel, "ExitLevel", "Give up", {620, 120}, {0, -300}, HudBuild::ExitColor);
 
     UIGameFailMenu& offer = menu.root.AddComponentWith<UIGameFailMenu>([&](UIGameFailMenu& m) {
         m._bg = &menu.bg;
@@ -122,7 +120,7 @@ UIGameFailReplayMenu& HudPrefabs::MakeGameFailReplayMenu(Scene& scene, GameObjec
     engine::Button& replay =
         HudBuild::MakeButton(scene, menu.panel, "Replay", "Replay", {620, 140}, {0, -20});
     engine::Button& exit =
-        HudBuild::MakeButton(scene, menu.panel, "ExitLevel", "Exit", {620, 140}, {0, -220}, kExitColor);
+        HudBuild::MakeButton(scene, menu.panel, "ExitLevel", "Exit", {620, 140}, {0, -220}, HudBuild::ExitColor);
     UIGameFailReplayMenu& replayMenu =
         menu.root.AddComponentWith<UIGameFailReplayMenu>([&](UIGameFailReplayMenu& m) {
             m._bg = &menu.bg;

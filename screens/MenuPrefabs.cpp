@@ -19,7 +19,6 @@ using engine::Scene;
 using engine::Vector2;
 
 constexpr Color kBackdrop{0.11f, 0.14f, 0.27f, 1};
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
 constexpr Color kSideButton{0.93f, 0.55f, 0.2f, 1};
 constexpr Color kDim = Color::White().WithAlpha(0.6f);
 
@@ -35,7 +34,7 @@ GameObject& MakeScreen(Scene& scene, GameObject& parent, const char* name) {
 void MakeTitle(Scene& scene, GameObject& parent, float y) {
     // The game's name is the same in every language, so it is not a translated label.
     HudBuild::AddText(HudBuild::Ui(scene, parent, "Title", {1000, 200}, {0, y}), MenuPrefabs::Title, 110,
-                      kGold);
+                      HudBuild::Gold);
 }
 
 // A plain button with a picture on it.
@@ -75,7 +74,7 @@ UIMainMenu& MenuPrefabs::MakeMainMenu(Scene& scene, GameObject& parent, MenusScr
     engine::Button& resume = HudBuild::MakeButton(scene, root, "UILastLevelButton", "", {640, 180}, {0, 200});
     HudBuild::Label(scene, resume.gameObject(), "Continue", 56, {600, 80}, {0, 30});
     GameObject& number = HudBuild::Ui(scene, resume.gameObject(), "LevelId", {600, 70}, {0, -45});
-    engine::Text& numberText = HudBuild::AddText(number, "1", 48, kGold);
+    engine::Text& numberText = HudBuild::AddText(number, "1", 48, HudBuild::Gold);
     out.continueButton = &resume.gameObject().AddComponentWith<UILastLevelButton>(
         [&](UILastLevelButton& b) { b._levelId = &numberText; });
     out.buttons.continueLevel = &resume;
@@ -105,7 +104,7 @@ UILoading& MenuPrefabs::MakeLoading(Scene& scene, GameObject& parent) {
     GameObject& bar = HudBuild::Ui(scene, root, "ProgressBar", {720, 44}, {0, -650});
     HudBuild::AddImage(bar, "rounded_square", HudBuild::PanelColor.WithAlpha(0.9f));
     GameObject& fill = HudBuild::Layer(scene, bar, "Fill");
-    HudBuild::AddImage(fill, "rounded_square", kGold);
+    HudBuild::AddImage(fill, "rounded_square", HudBuild::Gold);
     engine::Slider& slider = bar.AddComponentWith<engine::Slider>([&](engine::Slider& s) {
         s.fillRect = &fill;
         // It shows progress; a touch must not move it.

@@ -17,10 +17,8 @@ using engine::Scene;
 using engine::Vector2;
 
 constexpr Color kBackdrop{0.11f, 0.14f, 0.27f, 1};
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
 constexpr Color kLocked{0.35f, 0.38f, 0.5f, 1};
 constexpr Color kOff{0.45f, 0.45f, 0.5f, 1};
-constexpr Color kCloseColor{0.75f, 0.3f, 0.28f, 1};
 constexpr float kListBarY = 820;
 constexpr float kGridColumn = 300;
 constexpr float kGridRow = 320;
@@ -88,7 +86,7 @@ GameObject& MenuPrefabs::MakeLevelPage(Scene& scene, GameObject& parent) {
         GameObject& lock = HudBuild::Ui(scene, button, "Lock", {110, 110});
         HudBuild::AddImage(lock, "lock");
         GameObject& now = HudBuild::Ui(scene, button, "Now", {300, 300});
-        HudBuild::AddImage(now, "ring", kGold);
+        HudBuild::AddImage(now, "ring", HudBuild::Gold);
         now.SetActive(false);
         buttons.emplace_back(&button.AddComponentWith<UILevelButton>([&](UILevelButton& b) {
             b._lockedIcon = &lock;
@@ -104,7 +102,7 @@ GameObject& MenuPrefabs::MakeLevelPageDot(Scene& scene, GameObject& parent) {
     GameObject& root = HudBuild::Ui(scene, parent, "UILevelPageDot",
                                     {UILevelListMenu::DotSpacing, UILevelListMenu::DotSpacing});
     GameObject& on = HudBuild::Ui(scene, root, "On", {44, 44});
-    HudBuild::AddImage(on, "circle", kGold);
+    HudBuild::AddImage(on, "circle", HudBuild::Gold);
     GameObject& off = HudBuild::Ui(scene, root, "Off", {34, 34});
     HudBuild::AddImage(off, "circle", Color::White().WithAlpha(0.35f));
     root.AddComponentWith<UILevelPageDot>([&](UILevelPageDot& dot) {
@@ -169,7 +167,7 @@ UISettingMenu& MenuPrefabs::MakeSettingMenu(Scene& scene, GameObject& parent, Me
     HudBuild::AddImage(panel, "rounded_square", HudBuild::PanelColor, true);
     HudBuild::Label(scene, panel, "Settings", 72, {600, 110}, {0, 270});
     engine::Button& close =
-        HudBuild::MakeButton(scene, panel, "CloseButton", "", {100, 100}, {340, 300}, kCloseColor);
+        HudBuild::MakeButton(scene, panel, "CloseButton", "", {100, 100}, {340, 300}, HudBuild::ExitColor);
     HudBuild::AddImage(HudBuild::Ui(scene, close.gameObject(), "Icon", {60, 60}), "close");
     HudBuild::Label(scene, panel, "Sound", 56, {360, 100}, {-170, 70});
     UIAudioSwitcher& sound = MakeSwitch(scene, panel, "SoundSwitcher", false, 70);

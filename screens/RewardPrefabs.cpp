@@ -15,8 +15,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
-constexpr Color kGiveUpColor{0.75f, 0.3f, 0.28f, 1};
 constexpr Color kItemPlate{1, 1, 1, 0.08f};
 
 // A button with a picture to the left of its translated label.
@@ -37,7 +35,7 @@ ItemUI& RewardPrefabs::MakeItemView(Scene& scene, GameObject& parent) {
     GameObject& frame = HudBuild::Ui(scene, root, "IconContainer", {150, 150}, {0, 30});
     engine::Image& icon = HudBuild::AddImage(HudBuild::Ui(scene, frame, "Icon", {150, 150}), "coin");
     GameObject& count = HudBuild::Ui(scene, root, "Count", {200, 70}, {0, -85});
-    engine::Text& text = HudBuild::AddText(count, "0", 52, kGold);
+    engine::Text& text = HudBuild::AddText(count, "0", 52, HudBuild::Gold);
     text.richText = true;
     return root.AddComponentWith<ItemUI>([&](ItemUI& view) {
         view._itemCountText = &text;
@@ -59,7 +57,7 @@ RandomRewardPopupUI& RewardPrefabs::MakeRandomRewardPopup(Scene& scene, GameObje
     engine::Button& claim = IconButton(scene, panel, "ClaimButton", "Claim", "play", {620, 140}, {0, -170},
                                        HudBuild::ButtonColor);
     engine::Button& giveUp =
-        HudBuild::MakeButton(scene, panel, "GiveUpButton", "Give up", {620, 120}, {0, -340}, kGiveUpColor);
+        HudBuild::MakeButton(scene, panel, "GiveUpButton", "Give up", {620, 120}, {0, -340}, HudBuild::ExitColor);
 
     root.AddComponentWith<AnimatableUI>([&](AnimatableUI& animation) {
         animation._container = &panel;
@@ -83,7 +81,7 @@ UILevelRewardMenu& RewardPrefabs::MakeLevelRewardMenu(Scene& scene, GameObject& 
     HudBuild::Label(scene, panel, "Level Complete!", 72, {760, 110}, {0, 340});
 
     GameObject& levelObject = HudBuild::Ui(scene, panel, "LevelId", {600, 80}, {0, 230});
-    engine::Text& levelText = HudBuild::AddText(levelObject, "Level 1", 56, kGold);
+    engine::Text& levelText = HudBuild::AddText(levelObject, "Level 1", 56, HudBuild::Gold);
     levelObject.AddComponent<UIRewardLevelId>();
 
     GameObject& coin = HudBuild::Ui(scene, panel, "Coin", {130, 130}, {-80, 50});

@@ -16,7 +16,6 @@ using engine::Scene;
 using engine::Vector2;
 
 constexpr Color kBackdrop{0.08f, 0.1f, 0.2f, 1};
-constexpr Color kGold{1, 0.83f, 0.3f, 1};
 constexpr Color kMuted{0.75f, 0.78f, 0.9f, 1};
 constexpr Color kOfferColor{0.9f, 0.45f, 0.2f, 1};
 constexpr Color kCrossColor{0.86f, 0.24f, 0.24f, 1};
@@ -88,7 +87,7 @@ UIDailyGift& StorePrefabs::MakeDailyGift(Scene& scene, GameObject& parent, GameO
     Picture(scene, valid, "Coin", "coin", {130, 130}, {-220, 0});
     Words(scene, valid, "Title", "Daily Free Coins", 46, {420, 70}, {60, 65});
     Words(scene, valid, "Amount", "+" + std::to_string(SaveManager::DailyFreeCoins), 44, {200, 60}, {60, 5},
-          kGold);
+          HudBuild::Gold);
     engine::Button& free = TextButton(scene, valid, "FreeButton", "Free", {280, 90}, {60, -70});
 
     // Waits off screen to the right until the claim slides it into the daily panel's place.
@@ -103,7 +102,7 @@ UIDailyGift& StorePrefabs::MakeDailyGift(Scene& scene, GameObject& parent, GameO
     Picture(scene, video.gameObject(), "Play", "play", {100, 100}, {0, 50});
     Picture(scene, video.gameObject(), "Coin", "coin", {60, 60}, {-60, -60});
     Words(scene, video.gameObject(), "Amount", "+" + std::to_string(SaveManager::AdFreeCoins), 44, {160, 60},
-          {30, -60}, kGold);
+          {30, -60}, HudBuild::Gold);
 
     UIRewardCoinEmitter& daily = RewardCoinPrefabs::MakeEmitter(scene, root, coinTarget, "DailyCoinEmitter");
     daily.rectTransform()->SetAnchoredPosition(kValidPanelPosition + Vector2{-220, 0});
@@ -138,7 +137,7 @@ UICoinSalePanel& StorePrefabs::MakeCoinSalePanel(Scene& scene, GameObject& paren
         GameObject& card =
             Plate(scene, root, pack.name, {235, 380}, {-382.5f + 255 * static_cast<float>(i), 0});
         icons[i] = &Picture(scene, card, "Icon", "coin", {pack.iconSize, pack.iconSize}, {0, 90});
-        Words(scene, card, "Amount", std::to_string(pack.coins), 50, {220, 70}, {0, -10}, kGold);
+        Words(scene, card, "Amount", std::to_string(pack.coins), 50, {220, 70}, {0, -10}, HudBuild::Gold);
         buttons[i] = &MakePriceButton(scene, card, "PriceButton", pack.productId, {205, 90}, {0, -120});
     }
     UIRewardCoinEmitter& emitter =
@@ -162,7 +161,7 @@ UIBuyPackagePanel& StorePrefabs::MakeBuyPackagePanel(Scene& scene, GameObject& p
     GameObject& root = Plate(scene, parent, "UIBuyPackagePanel", {1000, 320}, {0, kPackageY});
     Words(scene, root, "Title", "Booster Pack", 50, {600, 70}, {-130, 115});
     GameObject& coins = Picture(scene, root, "CoinStack", "coin", {110, 110}, {-360, 10});
-    Words(scene, root, "CoinCount", "x" + std::to_string(PackageCoins), 40, {200, 60}, {-360, -80}, kGold);
+    Words(scene, root, "CoinCount", "x" + std::to_string(PackageCoins), 40, {200, 60}, {-360, -80}, HudBuild::Gold);
     GameObject& refresh = Picture(scene, root, "Refresh", "refresh", {100, 100}, {-160, 10});
     Words(scene, root, "RefreshCount", "x" + std::to_string(PackageRefreshes), 40, {160, 60}, {-160, -80});
     GameObject& rotate = Picture(scene, root, "Rotate", "rotate", {100, 100}, {20, 10});
