@@ -5,6 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/LanguageTool.h"
 #include "screens/GiftPrefabs.h"
+#include "screens/RewardCoinPrefabs.h"
+#include "screens/UIMainMenu.h"
+#include "services/FBLoginBtn.h"
 #include "screens/HudBuild.h"
 #include "screens/HudPrefabs.h"
 #include "screens/StorePrefabs.h"
@@ -15,6 +18,11 @@
 #include "screens/UITurnplatePanel.h"
 
 namespace ornath::app {
+
+namespace {
+constexpr float kLoginY = -720;
+constexpr engine::Color kLoginColor{0.26f, 0.4f, 0.75f, 1};
+}  // namespace
 
 MenusParts MenusCanvasBuilder::Build(engine::Scene& scene, engine::GameObject* gameplayHud,
                                      engine::GameObject* gameplayScreen) {
@@ -37,6 +45,8 @@ MenusParts MenusCanvasBuilder::Build(engine::Scene& scene, engine::GameObject* g
 
     UIDailyGiftPanel& gift = GiftPrefabs::MakeDailyGiftPanel(scene, menusRoot, parts.menus.coinIcon);
     UITurnplatePanel& wheel = GiftPrefabs::MakeTurnplatePanel(scene, menusRoot);
+    if (UIMainMenu* main = parts.menus.mainMenu)
+        parts.loginReward = &MakeLoginReward(scene, main->gameObject(), parts.menus.coinIcon);
     parts.dailyGift = &gift;
     parts.prizeWheel = &wheel;
     if (engine::GameObject* settings = parts.menus.settings ? &parts.menus.settings->gameObject() : nullptr) {
@@ -58,6 +68,27 @@ engine::GameObject* MenusCanvasBuilder::StoreCoinTarget(engine::Scene& scene, en
     for (engine::Button* button : counter.gameObject().GetComponentsInChildren<engine::Button>(true))
         button->gameObject().SetActive(false);
     return counter.gameObject().FindChild("CoinIcon");
+}
+
+FBLoginBtn& MenusCanvasBuilder::MakeLoginReward(engine::Scene& scene, engine::GameObject& mainMenu,
+                                                engine::GameObject* coinTarget) {
+    engine::Button& button = HudBuild::MakeButton(scene, mainMenu, "FBLoginBtn", "Log in", {420, 110},
+                                                  {0, kLoginY}, kLoginColor);
+    // The burst starts from the button but lives beside it: the button hides itself when the coins land.
+    UIRewardCoinEmitter& emitter = RewardCoinPrefabs::MakeEmitter(scene, mainMenu, coinTarget, "LoginCoinEmitter");
+    emitter.rectTransform()->SetAnchoredPosition({0, kLoginY});
+    const engine::Handle<UIRewardCoinEmitter> burst(&emitter);
+    FBLoginBtn& login = button.gameObject().AddComponentWith<FBLoginBtn>([&](FBLoginBtn& b) {
+        b._coinEmitter = [burst](int count, std::function<void()> done) {
+            if (UIRewardCoinEmitter* live = burst.Get()) {
+                live->EmitCoin(count, std::move(done));
+            } else if (done) {
+                done();
+            }
+        };
+    });
+    HudBuild::Bind(button, login, &FBLoginBtn::onLgoinClick);
+    return login;
 }
 
 void MenusCanvasBuilder::PutBefore(engine::GameObject& object, engine::GameObject& next) {

@@ -2,11 +2,13 @@
 // The menus screen, one root canvas above the gameplay screen and below the framework's popups, translated
 // by its language tool. Under the menus canvas, in drawing order: the main menu, the level list, the store
 // (with a coin counter of its own, since the main menu's is hidden while the store shows), the daily gift,
-// the prize wheel, the settings panel and last the loading screen.
+// the prize wheel, the settings panel and last the loading screen. The main menu also carries the one-time
+// social login reward button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "screens/MenuPrefabs.h"
 
+class FBLoginBtn;
 class UIDailyGiftPanel;
 class UIStoreMenu;
 class UITurnplatePanel;
@@ -19,6 +21,7 @@ struct MenusParts {
     UIStoreMenu* store = nullptr;
     UIDailyGiftPanel* dailyGift = nullptr;
     UITurnplatePanel* prizeWheel = nullptr;
+    FBLoginBtn* loginReward = nullptr;
 };
 
 class MenusCanvasBuilder {
@@ -35,6 +38,8 @@ private:
     // The store's own coin counter; its add button is left out (the store is already open).
     static engine::GameObject* StoreCoinTarget(engine::Scene& scene, engine::GameObject& store);
     static void PutBefore(engine::GameObject& object, engine::GameObject& next);
+    static FBLoginBtn& MakeLoginReward(engine::Scene& scene, engine::GameObject& mainMenu,
+                                       engine::GameObject* coinTarget);
 };
 
 }  // namespace ornath::app

@@ -1,7 +1,7 @@
 // The menus played through the pointer, as a player starting the game without options meets them: a level
 // picked from the level list, won, paid by the level reward menu and followed by the next one; the random
-// reward popup before the reward menu; and the store, the daily gift and the prize wheel opened from the
-// main menu and left again.
+// reward popup before the reward menu; and the store, the daily gift, the prize wheel and the social login
+// reward met on the main menu.
 #include <memory>
 
 #include "GameRunFixture.h"
@@ -112,7 +112,7 @@ TEST_F(MenusGameTest, AWonLevelOffersTheRandomRewardBeforeTheRewardMenuAndGiving
     EXPECT_EQ(Record().LastPlayLevelId, 2);
 }
 
-TEST_F(MenusGameTest, TheStoreTheDailyGiftAndThePrizeWheelOpenFromTheMainMenuAndLeadBackToIt) {
+TEST_F(MenusGameTest, TheStoreTheDailyGiftThePrizeWheelAndTheLoginRewardAllPayFromTheMainMenu) {
     ASSERT_TRUE(LaunchToMainMenu());
 
     ASSERT_TRUE(game->TapButton("StoreButton"));
@@ -153,6 +153,16 @@ TEST_F(MenusGameTest, TheStoreTheDailyGiftAndThePrizeWheelOpenFromTheMainMenuAnd
         ASSERT_TRUE(game->CloseAdvertisement(30));
     }
     ASSERT_TRUE(OnMainMenu());
+
+    // The social login reward pays 1000 coins once; the button is gone for good, also after a restart.
+    const int coins = Record().CoinCount().Value();
+    ASSERT_TRUE(game->TapButton("FBLoginBtn"));
+    game->Advance(2.5);
+    EXPECT_EQ(Record().CoinCount().Value(), coins + 1000);
+    EXPECT_FALSE(game->ButtonOnTop("FBLoginBtn"));
+    ASSERT_TRUE(LaunchToMainMenu());
+    EXPECT_FALSE(game->ButtonOnTop("FBLoginBtn"));
+    EXPECT_EQ(Record().CoinCount().Value(), coins + 1000);
 }
 
 }  // namespace
