@@ -60,6 +60,7 @@ double BotRoom::ChanceNothingFits(const std::vector<uint32_t>& rows, int width, 
 }
 
 int BotRoom::WalledInCells(const std::vector<uint32_t>& rows, int width) {
+    if (width <= 0) return 0;
     const uint32_t full = (1u << width) - 1;
     int count = 0;
     for (int y = 0; y < width; ++y) {
@@ -74,6 +75,7 @@ int BotRoom::WalledInCells(const std::vector<uint32_t>& rows, int width) {
 }
 
 int BotRoom::Border(const std::vector<uint32_t>& rows, int width) {
+    if (width <= 0) return 0;  // a board not read yet
     const uint32_t inner = (1u << (width - 1)) - 1;  // pairs (x, x + 1) inside the row
     int count = 0;
     for (int y = 0; y < width; ++y) {
