@@ -64,7 +64,7 @@ MenusParts MenusCanvasBuilder::Build(engine::Scene& scene, engine::GameObject* g
 
 engine::GameObject* MenusCanvasBuilder::StoreCoinTarget(engine::Scene& scene, engine::GameObject& store) {
     UICoinCounter& counter = HudPrefabs::MakeCoinCounter(scene, store);
-    counter.rectTransform()->SetAnchoredPosition({-300, MenuPrefabs::TopBarY});
+    counter.rectTransform()->SetAnchoredPosition({330, MenuPrefabs::TopBarY});
     for (engine::Button* button : counter.gameObject().GetComponentsInChildren<engine::Button>(true))
         button->gameObject().SetActive(false);
     return counter.gameObject().FindChild("CoinIcon");
