@@ -1,7 +1,10 @@
 #pragma once
-// The version the player sees on the title screen. Keep it equal to the project version that
-// CMakeLists.txt declares, which is the one the packages carry.
+// The version the player sees on the title screen: the project version the build declares.
 class ApplicationVersion {
 public:
-    static constexpr const char* Version = "0.1";
+#ifdef ORNATH_VERSION
+    static constexpr const char* Version = ORNATH_VERSION;
+#else
+    static constexpr const char* Version = "0.0";
+#endif
 };

@@ -35,13 +35,11 @@ void GameLauncher::StartChosenGame() {
     if (!game) return;
     const int levels = DataManager::Instance().LoadedLevelCount();
     if (_levelId > 0 && _levelId <= levels) {
-        ++_starts;
         game->StartLevel(_levelId);
     } else if (_levelId > 0) {
         engine::Log::Error("There is no level {} (the game has {}); the main menu opens instead", _levelId,
                            levels);
     } else if (_endless) {
-        ++_starts;
         game->StartSudokuGame();
     }
 }

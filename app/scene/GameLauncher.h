@@ -18,9 +18,6 @@ public:
     int _levelId = 0;
     bool _endless = false;
 
-    // How many games it has started (0 or 1).
-    int Starts() const { return _starts; }
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -31,7 +28,6 @@ private:
 
     engine::Handle<GameManager> _gameManager;
     bool _startPending = false;
-    int _starts = 0;
 };
 
 }  // namespace ornath::app

@@ -1,21 +1,20 @@
 #include "app/scene/MenusCanvasBuilder.h"
 
-#include "app/scene/GameLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/LanguageTool.h"
 #include "screens/GiftPrefabs.h"
-#include "screens/RewardCoinPrefabs.h"
-#include "screens/UIMainMenu.h"
-#include "services/FBLoginBtn.h"
 #include "screens/HudBuild.h"
 #include "screens/HudPrefabs.h"
+#include "screens/RewardCoinPrefabs.h"
 #include "screens/StorePrefabs.h"
 #include "screens/UICoinCounter.h"
 #include "screens/UIDailyGiftPanel.h"
+#include "screens/UIMainMenu.h"
 #include "screens/UIRewardCoinEmitter.h"
 #include "screens/UIStoreMenu.h"
 #include "screens/UITurnplatePanel.h"
+#include "services/FBLoginBtn.h"
 
 namespace ornath::app {
 
@@ -37,7 +36,8 @@ MenusParts MenusCanvasBuilder::Build(engine::Scene& scene, engine::GameObject* g
     UIStoreMenu& store = StorePrefabs::MakeStoreMenu(scene, root, nullptr);
     parts.store = &store;
     if (engine::GameObject* target = StoreCoinTarget(scene, store.gameObject())) {
-        for (UIRewardCoinEmitter* emitter : store.gameObject().GetComponentsInChildren<UIRewardCoinEmitter>(true))
+        for (UIRewardCoinEmitter* emitter :
+             store.gameObject().GetComponentsInChildren<UIRewardCoinEmitter>(true))
             emitter->_targetAnchor = target;
     }
     parts.menus = MenuPrefabs::MakeMenusCanvas(scene, &root, &store, gameplayHud, gameplayScreen);
@@ -72,10 +72,11 @@ engine::GameObject* MenusCanvasBuilder::StoreCoinTarget(engine::Scene& scene, en
 
 FBLoginBtn& MenusCanvasBuilder::MakeLoginReward(engine::Scene& scene, engine::GameObject& mainMenu,
                                                 engine::GameObject* coinTarget) {
-    engine::Button& button = HudBuild::MakeButton(scene, mainMenu, "FBLoginBtn", "Log in", {420, 110},
-                                                  {0, kLoginY}, kLoginColor);
+    engine::Button& button =
+        HudBuild::MakeButton(scene, mainMenu, "FBLoginBtn", "Log in", {420, 110}, {0, kLoginY}, kLoginColor);
     // The burst starts from the button but lives beside it: the button hides itself when the coins land.
-    UIRewardCoinEmitter& emitter = RewardCoinPrefabs::MakeEmitter(scene, mainMenu, coinTarget, "LoginCoinEmitter");
+    UIRewardCoinEmitter& emitter =
+        RewardCoinPrefabs::MakeEmitter(scene, mainMenu, coinTarget, "LoginCoinEmitter");
     emitter.rectTransform()->SetAnchoredPosition({0, kLoginY});
     const engine::Handle<UIRewardCoinEmitter> burst(&emitter);
     FBLoginBtn& login = button.gameObject().AddComponentWith<FBLoginBtn>([&](FBLoginBtn& b) {

@@ -65,6 +65,10 @@ protected:
         Start(std::nullopt, seed, true);
         game->Step();
         if (closeStartupAd && !game->CloseAdvertisement()) ADD_FAILURE() << "no advertisement at start-up";
+        return WaitForMainMenu();
+    }
+    // Runs frames (at most 2 s) until the main menu takes touches.
+    bool WaitForMainMenu() {
         for (int frame = 0; frame < 120; ++frame, game->Step()) {
             if (game->ButtonOnTop("PlayButton")) return true;
         }

@@ -32,12 +32,6 @@ protected:
             game->WaitUntilPlayable(2);
         }
     }
-    bool OnMainMenu() {
-        for (int frame = 0; frame < 120; ++frame, game->Step()) {
-            if (game->ButtonOnTop("PlayButton")) return true;
-        }
-        return false;
-    }
 
     Aim aim = Aim::CollectGoals;
 };
@@ -74,7 +68,7 @@ TEST_F(MenusGameTest, ALevelPickedFromTheListIsWonPaidTwiceByAnAdvertisementAndT
     ASSERT_TRUE(game->TapButton("PauseButton"));
     ASSERT_TRUE(game->TapButton("Home", 4));
     if (game->IsAdvertisementShown()) game->CloseAdvertisement(30);
-    ASSERT_TRUE(OnMainMenu());
+    ASSERT_TRUE(WaitForMainMenu());
     ASSERT_TRUE(game->TapButton("UILastLevelButton"));
     ASSERT_TRUE(game->WaitUntilPlayable());
     EXPECT_EQ(Record().LastPlayLevelId, 2);
@@ -123,7 +117,7 @@ TEST_F(MenusGameTest, TheStoreTheDailyGiftThePrizeWheelAndTheLoginRewardAllPayFr
     game->Advance(2);
     EXPECT_EQ(Record().CoinCount().Value(), 50) << "the store's daily free coins";
     ASSERT_TRUE(game->TapButton("BackButton"));
-    ASSERT_TRUE(OnMainMenu());
+    ASSERT_TRUE(WaitForMainMenu());
     EXPECT_EQ(Game().GameState(), GameState::MainMenu);
 
     // The first day's login gift: 20 coins once the burst has landed.
@@ -136,11 +130,11 @@ TEST_F(MenusGameTest, TheStoreTheDailyGiftThePrizeWheelAndTheLoginRewardAllPayFr
     if (game->IsAdvertisementShown()) {
         ASSERT_TRUE(game->CloseAdvertisement(30));
     }
-    ASSERT_TRUE(OnMainMenu());
+    ASSERT_TRUE(WaitForMainMenu());
 
     // The day's free spin grants the segment it stops on.
-    const int before = Record().CoinCount().Value() + Record().RefreshCount().Value() +
-                       Record().RotateCount().Value();
+    const int before =
+        Record().CoinCount().Value() + Record().RefreshCount().Value() + Record().RotateCount().Value();
     ASSERT_TRUE(game->TapButton("PrizeWheelButton"));
     ASSERT_TRUE(game->TapButton("FreeDrawButton", 2));
     EXPECT_FALSE(game->ButtonOnTop("ExitButton")) << "no leaving mid-spin";
@@ -152,7 +146,7 @@ TEST_F(MenusGameTest, TheStoreTheDailyGiftThePrizeWheelAndTheLoginRewardAllPayFr
     if (game->IsAdvertisementShown()) {
         ASSERT_TRUE(game->CloseAdvertisement(30));
     }
-    ASSERT_TRUE(OnMainMenu());
+    ASSERT_TRUE(WaitForMainMenu());
 
     // The social login reward pays 1000 coins once; the button is gone for good, also after a restart.
     const int coins = Record().CoinCount().Value();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "gameplay/GoalSystem.h"
+
 namespace bot {
 
 using Ornath::Data::BlockColor;
@@ -25,21 +27,6 @@ bool BotPlacement::FitsAnywhere(const BotBoard& board, const std::vector<Vector2
         }
     }
     return false;
-}
-
-GoalType BotPlacement::GoalOf(BlockType type) {
-    switch (type) {
-        case BlockType::Star:
-            return GoalType::Star;
-        case BlockType::Magnet:
-            return GoalType::Magnet;
-        case BlockType::ColorChange:
-            return GoalType::ColorChange;
-        case BlockType::TimerBomb:
-            return GoalType::TimerBomb;
-        default:
-            return GoalType::Null;
-    }
 }
 
 BlockColor BotPlacement::NextColor(const BotLevel& level, BlockColor color) {
@@ -92,7 +79,7 @@ void BotPlacement::ClearCell(BotCell& cell, BotOutcome& outcome) {
         return;
     }
     if (cell.Cover != CoverType::None) return;
-    outcome.Collected.emplace_back(GoalOf(cell.Type), cell.Color);
+    outcome.Collected.emplace_back(GoalSystem::BlockTypeToGoalType(cell.Type), cell.Color);
     ++outcome.BlocksCleared;
     cell = BotCell{};
 }

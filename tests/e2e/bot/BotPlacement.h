@@ -35,8 +35,6 @@ public:
     static std::optional<BotOutcome> Simulate(const BotBoard& board, const BotPiece& piece, Vector2Int origin,
                                               const BotLevel& level);
 
-    // The goal a block counts for when it leaves the board (Null for plain blocks).
-    static Ornath::Data::GoalType GoalOf(Ornath::Data::BlockType type);
     // The colour after `color` in the level's cycle, wrapping; the first colour when `color` is not in it.
     static Ornath::Data::BlockColor NextColor(const BotLevel& level, Ornath::Data::BlockColor color);
 
