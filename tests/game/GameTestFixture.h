@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Application.h"
@@ -57,7 +58,7 @@ protected:
             out.push_back(e.path().filename());
         return out;
     }
-    static std::filesystem::path Fixtures() { return std::filesystem::path(ORNATH_FIXTURES_DIR) / "game"; }
+    static std::filesystem::path Fixtures() { return engine::TestFixturesDir() / "game"; }
 
     bool Logged(const std::string& part) const {
         for (const auto& l : logLines) {

@@ -1,5 +1,6 @@
 // The playing bot over every shipped level: each level is played with seeds 1, 2 and 3 until one wins, and
-// at least nine levels in ten must be won. The per-page table of win rates is printed with the results.
+// at least nine levels in ten of every page must be won. Each page's table of win rates is printed with its
+// results.
 //
 // For tuning levels locally, two environment variables narrow or widen the run:
 //   ORNATH_BOT_LEVELS=13-24   only these levels (inclusive)
@@ -8,6 +9,7 @@
 //   ORNATH_BOT_TRACE=1        write every move (board, tray, choice) to the output
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -56,14 +58,24 @@ TEST(LevelBotTest, SameLevelAndSeedPlayTheSameGame) {
     EXPECT_EQ(first.Mispredicted, 0);
 }
 
-TEST(LevelBotTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
+// One test per page of the level list, so the pages play side by side; each page must be won nine levels in
+// ten on its own, which is at least as strict as nine in ten over the whole set.
+class LevelBotPageTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelBotPageTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
     // Thousands of moves: only warnings and errors are kept, and shown at the end.
     const engine::LogCapture log(engine::LogLevel::Warning);
     engine::TempDir dir;
     LevelBotRunner runner(dir.path());
     const int levelCount = runner.CountLevels();
     ASSERT_GT(levelCount, 0) << "no level loaded from assets/Data/FilterLevels";
-    const Range range = RangeFromEnvironment("ORNATH_BOT_LEVELS", {1, levelCount}, levelCount);
+    const int page = GetParam();
+    const Range pageRange{(page - 1) * BotWinTable::LevelsPerPage + 1,
+                          std::min(levelCount, page * BotWinTable::LevelsPerPage)};
+    if (pageRange.first > levelCount) GTEST_SKIP() << "no page " << page << " among " << levelCount << " levels";
+    const Range wanted = RangeFromEnvironment("ORNATH_BOT_LEVELS", {1, levelCount}, levelCount);
+    const Range range{std::max(pageRange.first, wanted.first), std::min(pageRange.last, wanted.last)};
+    if (range.first > range.last) GTEST_SKIP() << "ORNATH_BOT_LEVELS leaves nothing of page " << page;
     const Range seeds = RangeFromEnvironment("ORNATH_BOT_SEEDS", {1, 3}, 1000);
     const bool allSeeds = AllSeedsFromEnvironment();
     if (const char* trace = std::getenv("ORNATH_BOT_TRACE"); trace && std::string(trace) != "0") {
@@ -85,9 +97,8 @@ TEST(LevelBotTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
     }
 
     std::ostringstream report;
-    report << "Bot win rate per page of " << BotWinTable::LevelsPerPage
-           << " (a level counts as won when one of seeds " << seeds.first << " to " << seeds.last
-           << " wins it):\n";
+    report << "Bot win rate on page " << page << " (a level counts as won when one of seeds " << seeds.first
+           << " to " << seeds.last << " wins it):\n";
     table.PrintPages(report);
     report << "\n";
     table.PrintLevels(report);
@@ -99,6 +110,9 @@ TEST(LevelBotTest, WinsNineInTenShippedLevelsWithinThreeSeeds) {
     EXPECT_GE(table.WonLevelCount() * 10, table.LevelCount() * 9)
         << table.WonLevelCount() << " of " << table.LevelCount() << " levels won; never won:" << neverWon;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, LevelBotPageTest, ::testing::Range(1, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Page" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace bot

@@ -1,4 +1,5 @@
 #include "engine/resources/Resources.h"
+#include "support/TestPaths.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -104,15 +105,15 @@ TEST(ResourcesRootTest, DefaultRootComesFromTheEnvironmentOrTheBuild) {
     ::setenv("ORNATH_ASSETS", "/opt/ornath/assets", 1);
     EXPECT_EQ(Resources::DefaultRoot(), "/opt/ornath/assets");
     ::setenv("ORNATH_ASSETS", "", 1);
-    EXPECT_EQ(Resources::DefaultRoot(), ORNATH_ASSETS_DIR);
+    EXPECT_EQ(Resources::DefaultRoot(), engine::TestAssetsDir());
     ::unsetenv("ORNATH_ASSETS");
-    EXPECT_EQ(Resources::DefaultRoot(), ORNATH_ASSETS_DIR);
+    EXPECT_EQ(Resources::DefaultRoot(), engine::TestAssetsDir());
 
     const fs::path before = Resources::Root();
     Resources::SetRoot("/somewhere");
     EXPECT_EQ(Resources::Root(), "/somewhere");
     Resources::SetRoot({});  // back to the default
-    EXPECT_EQ(Resources::Root(), ORNATH_ASSETS_DIR);
+    EXPECT_EQ(Resources::Root(), engine::TestAssetsDir());
     Resources::SetRoot(before);
 
     if (previous) ::setenv("ORNATH_ASSETS", previous->c_str(), 1);

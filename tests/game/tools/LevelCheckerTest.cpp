@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
 #include "../GameTestFixture.h"
 #include "engine/util/Json.h"
 #include "gameplay/DataManager.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path LevelFixtures() {
-    return fs::path(ORNATH_FIXTURES_DIR) / "levels";
+    return engine::TestFixturesDir() / "levels";
 }
 
 struct Expected {
@@ -121,7 +122,7 @@ class LevelCheckerAgreementTest : public GameTestFixture {};
 // The fixtures use every form the reader accepts (names in any case, numbers, a byte-order mark).
 TEST_F(LevelCheckerAgreementTest, LevelsThatPassLoadInTheGameUntouched) {
     for (const fs::path& root :
-         {LevelFixtures() / "good", fs::path(ORNATH_ASSETS_DIR) / "Data/FilterLevels"}) {
+         {LevelFixtures() / "good", engine::TestAssetsDir() / "Data/FilterLevels"}) {
         SCOPED_TRACE(root.string());
         const LevelChecker::Report report = LevelChecker::CheckFolder(root);
         for (const LevelProblem& p : report.Problems) ADD_FAILURE() << p.ToString();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Json.h"
 #include "gameplay/Level.h"
@@ -25,7 +26,7 @@ protected:
     static constexpr int LevelsPerPage = 12;
 
     void SetUp() override {
-        const std::filesystem::path folder = std::filesystem::path(ORNATH_ASSETS_DIR) / "Data/FilterLevels";
+        const std::filesystem::path folder = engine::TestAssetsDir() / "Data/FilterLevels";
         const LevelChecker::Report report = LevelChecker::CheckFolder(folder);
         for (const auto& p : report.Problems) ADD_FAILURE() << p.ToString();
         for (int id = 1; id <= report.LevelCount; ++id) {
