@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/LanguageLabel.h"
 #include "gameplay/GameManager.h"
 
 void UIGameFailLevelId::Awake() {
@@ -22,5 +23,5 @@ void UIGameFailLevelId::Refresh(GameOverType /*type*/) {
     engine::Text* text = _text.Get();
     SaveManager* save = _saveManager.Get();
     if (!text || !save) return;
-    text->text = "LEVEL " + std::to_string(save->Save().LastPlayLevelId);
+    Orvo::Language::LanguageLabel::Show(*text, "LEVEL *", std::to_string(save->Save().LastPlayLevelId));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/CanvasGroupExtensions.h"
+#include "foundation/LanguageLabel.h"
 #include "gameplay/GameManager.h"
 
 void UILevelNumber::Awake() {
@@ -26,5 +27,6 @@ void UILevelNumber::OnLevelStart(int levelId, ::GameMode mode, bool /*isNew*/) {
         return;
     }
     if (group) CanvasGroupExtensions::SetVisible(*group, true);
-    if (engine::Text* text = _text.Get()) text->text = "LEVEL " + std::to_string(levelId);
+    if (engine::Text* text = _text.Get())
+        Orvo::Language::LanguageLabel::Show(*text, "LEVEL *", std::to_string(levelId));
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "foundation/AudioManager.h"
 #include "foundation/CanvasGroupExtensions.h"
+#include "foundation/LanguageLabel.h"
 #include "gameplay/GameManager.h"
 #include "screens/HudServices.h"
 #include "services/AdManagerBase.h"
@@ -50,7 +51,8 @@ void UILevelRewardMenu::Show() {
         engine::DOLocalMove(t, {0, 0, 0}, ShowSeconds);
     }
     const int levelId = LastPlayLevelId();
-    if (engine::Text* label = _levelId.Get()) label->text = "Level " + std::to_string(levelId);
+    if (engine::Text* label = _levelId.Get())
+        Orvo::Language::LanguageLabel::Show(*label, "Level *", std::to_string(levelId));
     if (engine::Text* coins = _coinCount.Get())
         coins->text = std::to_string(IsNewWin() ? FirstWinCoins : ReplayWinCoins);
 

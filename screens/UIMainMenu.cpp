@@ -4,6 +4,7 @@
 
 #include "foundation/ApplicationVersion.h"
 #include "foundation/AudioManager.h"
+#include "foundation/LanguageLabel.h"
 #include "gameplay/GameManager.h"
 #include "screens/UICanvas.h"
 
@@ -13,7 +14,7 @@ void UIMainMenu::Awake() {
 
 void UIMainMenu::OnEnable() {
     if (engine::Text* label = versionTxt.Get())
-        label->text = std::string(VersionPrefix) + ApplicationVersion::Version;
+        Orvo::Language::LanguageLabel::Show(*label, VersionKey, ApplicationVersion::Version);
 }
 
 void UIMainMenu::OnSudokuGameClick() {

@@ -12,6 +12,8 @@ class UICanvas;
 class UIMainMenu : public engine::Behaviour, public IHasCanvasGroup {
 public:
     static constexpr const char* VersionPrefix = "version:";
+    // The version label's sheet key: the prefix, with the version in the star.
+    static constexpr const char* VersionKey = "version:*";
 
     // Editor values.
     engine::Handle<UICanvas> _canvas;

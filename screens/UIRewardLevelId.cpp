@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/SaveManager.h"
+#include "foundation/LanguageLabel.h"
 #include "gameplay/GameManager.h"
 
 void UIRewardLevelId::Awake() {
@@ -22,5 +23,6 @@ void UIRewardLevelId::OnDisable() {
 void UIRewardLevelId::Refresh() {
     engine::Text* text = _text.Get();
     const SaveManager* save = _saveManager.Get();
-    if (text && save) text->text = "Level " + std::to_string(save->Save().LastPlayLevelId);
+    if (text && save)
+        Orvo::Language::LanguageLabel::Show(*text, "Level *", std::to_string(save->Save().LastPlayLevelId));
 }
