@@ -248,8 +248,7 @@ UINewRecordEffect& HudPrefabs::MakeNewRecordEffect(Scene& scene, GameObject& par
     GameObject& spawn = HudBuild::Ui(scene, root, "SpawnRoot", {10, 10});
     GameObject& badgeObject = HudBuild::Ui(scene, root, "NewRecord", {520, 200});
     engine::Image& badge = HudBuild::AddImage(badgeObject, "rounded_square", HudBuild::Gold);
-    engine::Text& words =
-        HudBuild::AddText(HudBuild::Ui(scene, badgeObject, "Words", {520, 200}), "NEW BEST", 90);
+    engine::Text& words = HudBuild::Label(scene, badgeObject, "NEW BEST", 90, {520, 200});
     words.gameObject().AddComponentWith<UIAlphaLink>([&](UIAlphaLink& link) { link._source = &badge; });
     badgeObject.transform().SetLocalScale(UINewRecordEffect::RestScale);
     badgeObject.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/AnimatableUI.h"
+#include "foundation/LanguageTool.h"
 #include "foundation/PopupManager.h"
 #include "screens/HudBuild.h"
 #include "screens/RewardCoinPrefabs.h"
@@ -46,6 +47,8 @@ ItemUI& RewardPrefabs::MakeItemView(Scene& scene, GameObject& parent) {
 
 RandomRewardPopupUI& RewardPrefabs::MakeRandomRewardPopup(Scene& scene, GameObject& parent) {
     GameObject& root = HudBuild::Layer(scene, parent, RandomRewardPopupName);
+    // Built when it opens, after the canvas's own tool has translated: it brings its own.
+    root.AddComponent<Orvo::Language::LanguageTool>();
     // Clear at first: the show animation fades it to half-opaque black. It catches every touch below.
     engine::Image& backdrop = HudBuild::AddImage(HudBuild::Layer(scene, root, "Backdrop"), "white",
                                                  Color::Black().WithAlpha(0), true);

@@ -5,6 +5,7 @@
 #include "data/SaveManager.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/PointOutView.h"
 #include "foundation/UIObjectCopier.h"
 #include "screens/HudServices.h"
@@ -14,7 +15,8 @@
 
 void StoreFlow::Buy(const std::string& productId, Result result) {
     AudioManager::Instance().PlaySound(SoundId::ButtonClickOpen);
-    Orvo::UI::PointOutView::OpenLoadUI(SubmittingText);
+    Orvo::UI::PointOutView::OpenLoadUI(
+        Orvo::Language::LanguageManager::Instance().GetTextByKey(SubmittingText));
     IAPManager::Instance().Buy(productId, std::move(result), 1);
 }
 
@@ -25,7 +27,7 @@ bool StoreFlow::Conclude(bool success) {
 }
 
 void StoreFlow::ShowTip(const std::string& text) {
-    Orvo::UI::PointOutView::OpenTipsView(text);
+    Orvo::UI::PointOutView::OpenTipsView(Orvo::Language::LanguageManager::Instance().GetTextByKey(text));
 }
 
 void StoreFlow::GrantAdRemoval() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the store's panels share: the purchase steps every offer goes through (click sound, the loading
 // overlay while the store answers, the outcome tip), granting ad removal, and the icon copies that pop over
-// the fade mask when something is granted. The store's texts are shown as they stand, untranslated.
+// the fade mask when something is granted. The texts below are sheet keys, shown in the current language.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +35,7 @@ public:
     // is to be granted. The store's message is not shown.
     static bool Conclude(bool success);
 
+    // The tip of a sheet key, in the current language.
     static void ShowTip(const std::string& text);
 
     // Ad removal owned: the player record's flag, the banner and the medium rectangle off, the save's mark.

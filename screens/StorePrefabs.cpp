@@ -34,6 +34,14 @@ engine::Text& Words(Scene& scene, GameObject& parent, const char* name, const st
     return HudBuild::AddText(HudBuild::Ui(scene, parent, name, box, position), text, size, color);
 }
 
+// A label the store's language tool translates (its name carries the key).
+engine::Text& Translated(Scene& scene, GameObject& parent, const char* key, int size, Vector2 box,
+                         Vector2 position, Color color = Color::White()) {
+    engine::Text& label = HudBuild::Label(scene, parent, key, size, box, position);
+    label.color = color;
+    return label;
+}
+
 GameObject& Picture(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vector2 size,
                     Vector2 position, Color color = Color::White()) {
     GameObject& object = HudBuild::Ui(scene, parent, name, size, position);
@@ -47,11 +55,11 @@ GameObject& Plate(Scene& scene, GameObject& parent, const char* name, Vector2 si
     return object;
 }
 
-// A button on a plate with a plain label.
+// A button on a plate with a translated label.
 engine::Button& TextButton(Scene& scene, GameObject& parent, const char* name, const char* text, Vector2 size,
                            Vector2 position, Color plate = HudBuild::ButtonColor) {
     engine::Button& button = HudBuild::MakeButton(scene, parent, name, "", size, position, plate);
-    Words(scene, button.gameObject(), "Label", text, 48, size, {0, 0});
+    Translated(scene, button.gameObject(), text, 48, size, {0, 0});
     return button;
 }
 
@@ -85,7 +93,7 @@ UIDailyGift& StorePrefabs::MakeDailyGift(Scene& scene, GameObject& parent, GameO
 
     GameObject& valid = Plate(scene, root, "ValidPanel", {620, 260}, kValidPanelPosition);
     Picture(scene, valid, "Coin", "coin", {130, 130}, {-220, 0});
-    Words(scene, valid, "Title", "Daily Free Coins", 46, {420, 70}, {60, 65});
+    Translated(scene, valid, "Daily Free Coins", 46, {420, 70}, {60, 65});
     Words(scene, valid, "Amount", "+" + std::to_string(SaveManager::DailyFreeCoins), 44, {200, 60}, {60, 5},
           HudBuild::Gold);
     engine::Button& free = TextButton(scene, valid, "FreeButton", "Free", {280, 90}, {60, -70});
@@ -94,8 +102,8 @@ UIDailyGift& StorePrefabs::MakeDailyGift(Scene& scene, GameObject& parent, GameO
     GameObject& invalid = Plate(scene, root, "InvalidPanel", {620, 260},
                                 kValidPanelPosition + Vector2{UIDailyGift::HiddenOffset, 0});
     Picture(scene, invalid, "Check", "check", {120, 120}, {-220, 0}, HudBuild::ButtonColor);
-    Words(scene, invalid, "Title", "Claimed", 50, {420, 70}, {60, 40});
-    Words(scene, invalid, "Hint", "Come back tomorrow", 36, {420, 60}, {60, -40}, kMuted);
+    Translated(scene, invalid, "Claimed", 50, {420, 70}, {60, 40});
+    Translated(scene, invalid, "Come back tomorrow", 36, {420, 60}, {60, -40}, kMuted);
 
     engine::Button& video =
         HudBuild::MakeButton(scene, root, "WatchVideoButton", "", {340, 260}, {330, 0}, kOfferColor);
@@ -159,7 +167,7 @@ UICoinSalePanel& StorePrefabs::MakeCoinSalePanel(Scene& scene, GameObject& paren
 UIBuyPackagePanel& StorePrefabs::MakeBuyPackagePanel(Scene& scene, GameObject& parent, UIEffectMask& mask,
                                                      GameObject* coinTarget) {
     GameObject& root = Plate(scene, parent, "UIBuyPackagePanel", {1000, 320}, {0, kPackageY});
-    Words(scene, root, "Title", "Booster Pack", 50, {600, 70}, {-130, 115});
+    Translated(scene, root, "Booster Pack", 50, {600, 70}, {-130, 115});
     GameObject& coins = Picture(scene, root, "CoinStack", "coin", {110, 110}, {-360, 10});
     Words(scene, root, "CoinCount", "x" + std::to_string(PackageCoins), 40, {200, 60}, {-360, -80}, HudBuild::Gold);
     GameObject& refresh = Picture(scene, root, "Refresh", "refresh", {100, 100}, {-160, 10});
@@ -188,8 +196,8 @@ UIRemoveAdsPanel& StorePrefabs::MakeRemoveAdsPanel(Scene& scene, GameObject& par
     root.AddComponent<engine::CanvasGroup>();
     GameObject& icon = Picture(scene, root, "RemoveAdIcon", "play", {140, 140}, {-380, 0}, kOfferColor);
     Picture(scene, icon, "Cross", "close", {90, 90}, {0, 0}, kCrossColor);
-    Words(scene, root, "Title", "Remove Ads", 50, {420, 70}, {-70, 35});
-    Words(scene, root, "Hint", "No more ad breaks", 36, {420, 60}, {-70, -40}, kMuted);
+    Translated(scene, root, "Remove Ads", 50, {420, 70}, {-70, 35});
+    Translated(scene, root, "No more ad breaks", 36, {420, 60}, {-70, -40}, kMuted);
     UIPriceButton& price =
         MakePriceButton(scene, root, "PriceButton", ProductIds::RemoveAds, {260, 110}, {320, 0});
     return root.AddComponentWith<UIRemoveAdsPanel>([&](UIRemoveAdsPanel& p) {
@@ -209,7 +217,7 @@ UIStoreMenu& StorePrefabs::MakeStoreMenu(Scene& scene, GameObject& parent, GameO
     engine::Button& back =
         HudBuild::MakeButton(scene, header, "BackButton", "", {130, 130}, {-450, 0}, HudBuild::PanelColor);
     Picture(scene, back.gameObject(), "Arrow", "arrow_left", {80, 80}, {0, 0});
-    Words(scene, header, "Title", "Store", 72, {600, 110}, {0, 0});
+    Translated(scene, header, "Store", 72, {600, 110}, {0, 0});
 
     // Made first so the panels can name it, moved on top once everything stands.
     UIEffectMask& mask = MakeEffectMask(scene, root);

@@ -1,6 +1,7 @@
 #include "screens/UIStoreMenu.h"
 
 #include "foundation/AudioManager.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/PointOutView.h"
 #include "gameplay/GameManager.h"
 #include "screens/StoreFlow.h"
@@ -19,7 +20,8 @@ void UIStoreMenu::OnBackClick() {
 }
 
 void UIStoreMenu::Restore() {
-    Orvo::UI::PointOutView::OpenLoadUI(StoreFlow::LoadingText);
+    Orvo::UI::PointOutView::OpenLoadUI(
+        Orvo::Language::LanguageManager::Instance().GetTextByKey(StoreFlow::LoadingText));
     const engine::Handle<UIStoreMenu> self(this);
     IAPManager::Instance().Restore([self] {
         if (UIStoreMenu* menu = self.Get()) {

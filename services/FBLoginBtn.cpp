@@ -3,6 +3,7 @@
 #include "data/SaveManager.h"
 #include "engine/storage/Application.h"
 #include "engine/util/Log.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/PointOutView.h"
 #include "services/PlatformServices.h"
 
@@ -29,7 +30,8 @@ void FBLoginBtn::onLgoinClick() {
 
 void FBLoginBtn::OnLoginResult(bool ok) {
     if (!ok) {
-        Orvo::UI::PointOutView::OpenTipsView("Error...");
+        Orvo::UI::PointOutView::OpenTipsView(
+            Orvo::Language::LanguageManager::Instance().GetTextByKey("Error..."));
         return;
     }
     if (IsClaimed()) return;

@@ -11,6 +11,7 @@
 #include "data/CreditsItemSO.h"
 #include "data/RefreshItemSO.h"
 #include "engine/storage/Application.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/PopupManager.h"
 #include "gameplay/GameEventRegistry.h"
 #include "screens/HudBuild.h"
@@ -267,4 +268,20 @@ TEST_F(RandomRewardPopupTest, WithAdsRemovedBothButtonsActAtOnce) {
     Run(0.3);
     EXPECT_TRUE(Open().empty());
     EXPECT_EQ(granted.size(), 2u);
+}
+
+// Built only when it opens, long after the screens were translated, it still speaks the player's language.
+TEST_F(RandomRewardPopupTest, ThePopupOpensInThePlayersLanguageAndFollowsAChange) {
+    Orvo::Language::LanguageManager& language = Orvo::Language::LanguageManager::Instance();
+    language.SetLanguage(Orvo::Language::SheetLanguageColumn::Fr);
+    RandomRewardPopupUI* popup = Trigger();
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    auto words = [&](const char* path) {
+        return popup->gameObject().FindDescendant(path)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(words("Txt-Congratulations!-"), "Félicitations !");
+    EXPECT_EQ(words("Txt-Give up-"), "Abandonner");
+    language.SetLanguage(Orvo::Language::SheetLanguageColumn::De);
+    EXPECT_EQ(words("Txt-Claim-"), "Abholen");
 }
