@@ -17,6 +17,11 @@ ServicesParts ServicesBuilder::Build(engine::Engine& engine, uint32_t seed) {
     ServicesParts parts;
     parts.adPresenter = std::make_shared<sdk::UiAdPresenter>();
     parts.purchaseConfirmer = std::make_shared<sdk::UiPurchaseConfirmer>();
+    // The stand-ins' screens speak the player's language through the game's sheet.
+    const sdk::SdkTexts texts(
+        [](const std::string& key) { return Orvo::Language::LanguageManager::Instance().GetTextByKey(key); });
+    parts.adPresenter->SetTexts(texts);
+    parts.purchaseConfirmer->SetTexts(texts);
     sdk::SdkServices& services = engine.System<sdk::SdkServices>();
     services.SetAdPresenter(parts.adPresenter);
     services.SetPurchaseConfirmer(parts.purchaseConfirmer);

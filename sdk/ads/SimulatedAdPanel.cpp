@@ -31,8 +31,9 @@ void SimulatedAdPanel::End(PresentationResult result) {
 }
 
 void SimulatedAdPanel::Update() {
-    if (_ended || _remaining <= 0) return;
-    _remaining -= engine::Time::UnscaledDeltaTime();
+    if (_ended) return;
+    // Refreshed also once the countdown is over: its words follow a change of language.
+    if (_remaining > 0) _remaining -= engine::Time::UnscaledDeltaTime();
     Refresh();
 }
 
@@ -43,10 +44,11 @@ void SimulatedAdPanel::Refresh() {
     if (_skipButton) _skipButton->gameObject().SetActive(!over);
     if (_countdownText) {
         if (over) {
-            _countdownText->text = _rewarded ? "Reward earned" : "";
+            _countdownText->text = _rewarded ? _texts.Text("Reward earned") : "";
         } else {
             const int seconds = static_cast<int>(std::ceil(_remaining));
-            _countdownText->text = (_rewarded ? "Reward in " : "Close in ") + std::to_string(seconds) + " s";
+            _countdownText->text =
+                _texts.Text(_rewarded ? "Reward in * s" : "Close in * s", std::to_string(seconds));
         }
     }
 }

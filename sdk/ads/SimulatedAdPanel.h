@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/IAdPresenter.h"
+#include "sdk/common/SdkTexts.h"
 
 namespace sdk {
 
@@ -19,6 +20,7 @@ public:
     engine::Handle<engine::Button> _closeButton;
     engine::Handle<engine::Button> _learnMoreButton;
     engine::Handle<engine::Button> _skipButton;  // null when the ad cannot be skipped
+    SdkTexts _texts;                             // the countdown's words in the player's language
 
     void Begin(const AdPresentation& presentation, std::function<void(PresentationResult)> onClosed);
     // Ends the ad; the close and learn-more answers are refused until the countdown is over.

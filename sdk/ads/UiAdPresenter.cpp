@@ -66,28 +66,29 @@ void UiAdPresenter::Present(const AdPresentation& presentation,
     SdkUiBuilder::AddPanel(panel, kShade);  // also keeps every touch from reaching the game
 
     SdkUiBuilder::AddPanel(SdkUiBuilder::MakeRect(panel, "Badge", {0, 1}, {130, -80}, {180, 80}), kBadge);
-    SdkUiBuilder::AddLabel(SdkUiBuilder::MakeRect(panel, "BadgeText", {0, 1}, {130, -80}, {180, 80}), "AD",
-                           48, kDark)
+    SdkUiBuilder::AddTranslatedLabel(
+        SdkUiBuilder::MakeRect(panel, "BadgeText", {0, 1}, {130, -80}, {180, 80}), _texts, "AD", 48, kDark)
         .bold = true;
 
     engine::GameObject& card = SdkUiBuilder::MakeRect(panel, "Card", {0.5f, 0.5f}, {0, 120}, {900, 900});
     SdkUiBuilder::AddPanel(card, kCard);
-    SdkUiBuilder::AddLabel(SdkUiBuilder::MakeRect(card, "Label", {0.5f, 0.5f}, {0, 80}, {820, 500}),
-                           presentation.label, 60);
-    SdkUiBuilder::AddLabel(SdkUiBuilder::MakeRect(card, "Unit", {0.5f, 0}, {0, 80}, {820, 60}),
-                           "This is not a real advertisement", 32, kClose);
+    SdkUiBuilder::AddTranslatedLabel(SdkUiBuilder::MakeRect(card, "Label", {0.5f, 0.5f}, {0, 80}, {820, 500}),
+                                     _texts, presentation.label, 60);
+    SdkUiBuilder::AddTranslatedLabel(SdkUiBuilder::MakeRect(card, "Unit", {0.5f, 0}, {0, 80}, {820, 60}),
+                                     _texts, "This is not a real advertisement", 32, kClose);
 
     SimulatedAdPanel& behaviour = panel.AddComponent<SimulatedAdPanel>();
+    behaviour._texts = _texts;
     behaviour._countdownText = &SdkUiBuilder::AddLabel(
         SdkUiBuilder::MakeRect(panel, "Countdown", {0.5f, 1}, {0, -80}, {600, 80}), "", 44);
-    behaviour._closeButton =
-        &SdkUiBuilder::MakeButton(panel, "CloseButton", "Close", {1, 1}, {-130, -80}, {200, 100}, kClose);
+    behaviour._closeButton = &SdkUiBuilder::MakeButton(panel, "CloseButton", "Close", {1, 1}, {-130, -80},
+                                                       {200, 100}, kClose, _texts);
     behaviour._closeButton->gameObject().FindChild("Caption")->GetComponent<engine::Text>()->color = kDark;
     behaviour._learnMoreButton = &SdkUiBuilder::MakeButton(panel, "LearnMoreButton", "Learn more", {0.5f, 0},
-                                                           {0, 360}, {600, 140}, kAction);
+                                                           {0, 360}, {600, 140}, kAction, _texts);
     if (presentation.skippable) {
         behaviour._skipButton = &SdkUiBuilder::MakeButton(panel, "SkipButton", "Skip (no reward)", {0.5f, 0},
-                                                          {0, 180}, {600, 120}, kSkip);
+                                                          {0, 180}, {600, 120}, kSkip, _texts);
     }
 
     _fullscreen = &panel;
@@ -103,8 +104,8 @@ void UiAdPresenter::ShowAdView(AdFormat format, const std::string& adUnitId, AdV
     engine::GameObject& view =
         SdkUiBuilder::MakeRect(Canvas(), banner ? "SimulatedBanner" : "SimulatedMRec", anchor, offset, size);
     SdkUiBuilder::AddPanel(view, kCard);
-    SdkUiBuilder::AddLabel(
-        SdkUiBuilder::MakeFill(view, "Label"),
+    SdkUiBuilder::AddTranslatedLabel(
+        SdkUiBuilder::MakeFill(view, "Label"), _texts,
         banner ? "Simulated banner advertisement" : "Simulated advertisement\n(medium rectangle)",
         banner ? 40 : 56);
     _views[{format, adUnitId}] = &view;

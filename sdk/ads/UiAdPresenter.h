@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "sdk/ads/IAdPresenter.h"
+#include "sdk/common/SdkTexts.h"
 
 namespace sdk {
 
@@ -24,6 +25,9 @@ public:
     void ShowAdView(AdFormat format, const std::string& adUnitId, AdViewPosition position) override;
     void HideAdView(AdFormat format, const std::string& adUnitId) override;
 
+    // The words of the panels, English keys in the player's language; views built from now on use them.
+    void SetTexts(SdkTexts texts) { _texts = std::move(texts); }
+
     // The objects on screen, for tests and tools; null when there is none.
     engine::GameObject* FullscreenPanel() const { return _fullscreen.Get(); }
     engine::GameObject* AdView(AdFormat format, const std::string& adUnitId) const;
@@ -31,6 +35,7 @@ public:
 private:
     engine::GameObject& Canvas();
 
+    SdkTexts _texts;
     engine::Handle<engine::GameObject> _canvas;
     engine::Handle<engine::GameObject> _fullscreen;
     std::map<std::pair<AdFormat, std::string>, engine::Handle<engine::GameObject>> _views;

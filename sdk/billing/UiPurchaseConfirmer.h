@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "sdk/billing/IPurchaseConfirmer.h"
+#include "sdk/common/SdkTexts.h"
 
 namespace sdk {
 
@@ -13,10 +14,14 @@ public:
 
     void Confirm(const StoreProduct& product, std::function<void(bool confirmed)> onAnswer) override;
 
+    // The words of the dialog, English keys in the player's language; dialogs opened from now on use them.
+    void SetTexts(SdkTexts texts) { _texts = std::move(texts); }
+
     // The open dialog, or null.
     engine::GameObject* Dialog() const { return _dialog.Get(); }
 
 private:
+    SdkTexts _texts;
     engine::Handle<engine::GameObject> _canvas;
     engine::Handle<engine::GameObject> _dialog;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "sdk/common/SdkTextLabel.h"
 
 namespace sdk {
 
@@ -45,13 +46,24 @@ engine::Text& SdkUiBuilder::AddLabel(engine::GameObject& go, const std::string& 
     });
 }
 
+engine::Text& SdkUiBuilder::AddTranslatedLabel(engine::GameObject& go, const SdkTexts& texts,
+                                               const std::string& key, int fontSize, engine::Color color) {
+    engine::Text& label = AddLabel(go, texts.Text(key), fontSize, color);
+    go.AddComponentWith<SdkTextLabel>([&](SdkTextLabel& keeper) {
+        keeper._texts = texts;
+        keeper._key = key;
+    });
+    return label;
+}
+
 engine::Button& SdkUiBuilder::MakeButton(engine::GameObject& parent, const std::string& name,
                                          const std::string& caption, engine::Vector2 anchor,
-                                         engine::Vector2 offset, engine::Vector2 size, engine::Color color) {
+                                         engine::Vector2 offset, engine::Vector2 size, engine::Color color,
+                                         const SdkTexts& texts) {
     engine::GameObject& go = MakeRect(parent, name, anchor, offset, size);
     AddPanel(go, color);
     engine::Button& button = go.AddComponent<engine::Button>();
-    AddLabel(MakeFill(go, "Caption"), caption, 44).bold = true;
+    AddTranslatedLabel(MakeFill(go, "Caption"), texts, caption, 44).bold = true;
     return button;
 }
 

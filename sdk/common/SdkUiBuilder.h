@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/common/SdkTexts.h"
 
 namespace sdk {
 
@@ -25,10 +26,15 @@ public:
     static engine::Image& AddPanel(engine::GameObject& go, engine::Color color);
     static engine::Text& AddLabel(engine::GameObject& go, const std::string& text, int fontSize,
                                   engine::Color color = engine::Color::White());
-    // A coloured button with a centred caption.
+    // A label showing the English `key` in the player's language through `texts`, kept so while it lives.
+    static engine::Text& AddTranslatedLabel(engine::GameObject& go, const SdkTexts& texts,
+                                            const std::string& key, int fontSize,
+                                            engine::Color color = engine::Color::White());
+    // A coloured button with a centred caption, the English `caption` translated through `texts`.
     static engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
                                       const std::string& caption, engine::Vector2 anchor,
-                                      engine::Vector2 offset, engine::Vector2 size, engine::Color color);
+                                      engine::Vector2 offset, engine::Vector2 size, engine::Color color,
+                                      const SdkTexts& texts = SdkTexts());
 };
 
 }  // namespace sdk

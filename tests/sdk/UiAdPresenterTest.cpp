@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,63 @@ TEST_F(UiAdPresenterTest, BannerAndMRecSitWhereTheMediationPlacesThem) {
     presenter->HideAdView(AdFormat::Banner, "b");
     EXPECT_EQ(presenter->AdView(AdFormat::Banner, "b"), nullptr);
     EXPECT_NE(presenter->AdView(AdFormat::MRec, "m"), nullptr);
+}
+
+// A tiny two-language lookup standing in for the game's sheet.
+struct FakeSheet {
+    bool german = true;
+    std::map<std::string, std::string> words = {
+        {"Close", "Schließen"},
+        {"Skip (no reward)", "Überspringen"},
+        {"Reward in * s", "Belohnung in * s"},
+        {"Reward earned", "Belohnung erhalten"},
+        {"AD", "ANZEIGE"},
+        {"Simulated banner advertisement", "Simuliertes Werbebanner"},
+        {"Close in * s", "no star here"},
+    };
+    SdkTexts Texts() {
+        return SdkTexts([this](const std::string& key) {
+            const auto it = words.find(key);
+            return german && it != words.end() ? it->second : std::string();
+        });
+    }
+};
+
+TEST(SdkTextsTest, TranslatesThroughTheLookupAndFallsBackToTheKey) {
+    FakeSheet sheet;
+    const SdkTexts texts = sheet.Texts();
+    EXPECT_EQ(texts.Text("Close"), "Schließen");
+    EXPECT_EQ(texts.Text("Learn more"), "Learn more");  // the lookup gives nothing
+    EXPECT_EQ(texts.Text("Reward in * s", "5"), "Belohnung in 5 s");
+    EXPECT_EQ(texts.Text("Close in * s", "3"), "Close in 3 s");         // a translation that lost its star
+    EXPECT_EQ(SdkTexts().Text("Reward in * s", "2"), "Reward in 2 s");  // no lookup at all
+    EXPECT_EQ(SdkTexts().Text("Close"), "Close");
+}
+
+TEST_F(UiAdPresenterTest, ThePanelsSpeakThePlayersLanguageAndFollowAChangeWhileShown) {
+    FakeSheet sheet;
+    presenter->SetTexts(sheet.Texts());
+    presenter->ShowAdView(AdFormat::Banner, "b", AdViewPosition::BottomCenter);
+    mediation->ShowRewardedAd(kRewarded);
+    Frame();
+    auto text = [this](engine::GameObject* object) { return object->GetComponent<engine::Text>()->text; };
+    engine::GameObject* banner = presenter->AdView(AdFormat::Banner, "b")->FindChild("Label");
+    EXPECT_EQ(text(Child("BadgeText")), "ANZEIGE");
+    EXPECT_EQ(text(Child("SkipButton")->FindChild("Caption")), "Überspringen");
+    EXPECT_EQ(text(Child("Countdown")), "Belohnung in 15 s");
+    EXPECT_EQ(text(banner), "Simuliertes Werbebanner");
+
+    sheet.german = false;  // the player changes the language
+    Frame();
+    EXPECT_EQ(text(Child("BadgeText")), "AD");
+    EXPECT_EQ(text(Child("SkipButton")->FindChild("Caption")), "Skip (no reward)");
+    EXPECT_EQ(text(banner), "Simulated banner advertisement");
+    Advance(15.1);
+    EXPECT_EQ(text(Child("Countdown")), "Reward earned");
+    sheet.german = true;
+    Frame();
+    EXPECT_EQ(text(Child("Countdown")), "Belohnung erhalten") << "the words follow after the countdown too";
+    EXPECT_EQ(text(Child("CloseButton")->FindChild("Caption")), "Schließen");
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ TEST_F(UiPurchaseConfirmerTest, TheDialogNamesTheProductAndItsPrice) {
     EXPECT_FALSE(answer.has_value()) << "nothing is decided until the player answers";
 }
 
+TEST_F(UiPurchaseConfirmerTest, TheDialogsWordsComeThroughTheGamesLookupButTheProductAndPriceDoNot) {
+    confirmer->SetTexts(SdkTexts([](const std::string& key) { return "[" + key + "]"; }));
+    Buy();
+    ASSERT_NE(confirmer->Dialog(), nullptr);
+    auto text = [this](const char* path) {
+        return confirmer->Dialog()->FindChild(path)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Card/Title"), "[Confirm purchase (local store)]");
+    EXPECT_EQ(text("Card/Note"), "[No money is charged]");
+    EXPECT_EQ(text("Card/BuyButton/Caption"), "[Buy]");
+    EXPECT_EQ(text("Card/CancelButton/Caption"), "[Cancel]");
+    EXPECT_EQ(text("Card/Price"), "$2.99");
+    EXPECT_EQ(text("Card/Product"), "remove_ads");
+}
+
 TEST_F(UiPurchaseConfirmerTest, BuyCompletesThePurchase) {
     Buy();
     Tap(kBuy);
