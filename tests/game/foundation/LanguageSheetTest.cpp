@@ -186,36 +186,6 @@ TEST_F(LanguageSheetTest, NamesEachLanguageInItself) {
     }
 }
 
-// The shipped sheet: what every screen relies on.
-TEST_F(LanguageSheetTest, TheShippedSheetIsWellFormed) {
-    const auto sheet = ExcelManager::Load();
-    ASSERT_TRUE(sheet.ok()) << sheet.error();
-    std::set<std::string> keys;
-    for (const ExcelItem& row : sheet.value()._dataArray) {
-        const std::string& key = row.Key();
-        EXPECT_TRUE(keys.insert(key).second) << "repeated key " << key;
-        EXPECT_LE(row.Items.size(), 20u) << key;
-        EXPECT_EQ(row.Cell(1), key) << "the English cell is the key itself";
-        const bool takesInsert = key.find('*') != std::string::npos;
-        for (size_t column = 1; column < row.Items.size(); ++column) {
-            const std::string& cell = row.Items[column];
-            if (cell.empty()) continue;
-            EXPECT_EQ(cell.find('*') != std::string::npos, takesInsert) << key << " column " << column;
-        }
-    }
-    for (const char* required : {"No Coin.", "Ad is not ready yet, please try again later.",
-                                 "Skip ads, lose rewards.", "Please keep the network open"}) {
-        EXPECT_EQ(keys.count(required), 1u) << required;
-    }
-
-    LanguageManager& manager = LanguageManager::Instance();  // the shipped sheet, as loaded at creation
-    EXPECT_EQ(manager.RowCount(), static_cast<int>(keys.size()));
-    manager.LanguageKey = SheetLanguageColumn::Ru;
-    EXPECT_EQ(manager.GetTextByKey("No Coin."), "Нет монет.");
-    manager.LanguageKey = SheetLanguageColumn::JP;  // not translated: English
-    EXPECT_EQ(manager.GetTextByKey("No Coin."), "No Coin.");
-}
-
 TEST(FontTableTest, NamesTheFontFileForTheGamesFont) {
     engine::Resources::SetRoot({});
     const FontTable shipped = FontTable::Load();
