@@ -1,5 +1,7 @@
 #include "data/Save.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Json.h"
@@ -45,6 +47,7 @@ std::string Save::ToJson() const {
     out["IsSoundEffectOn"] = IsSoundEffectOn;
     out["IsMusicOn"] = IsMusicOn;
     out["SpawnCount"] = SpawnCount;
+    if (!Claims.empty()) out["Claims"] = Claims;
     // Text that is not valid UTF-8 (a damaged date string, say) is written with replacement characters
     // rather than failing the whole save.
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -78,6 +81,29 @@ void CheckSudokuBoard(std::vector<BlockData>& blocks) {
         kept.push_back(b);
     }
     blocks = std::move(kept);
+}
+
+// Claims are short names: entries that are not, repeats and whatever lies beyond the list's room are
+// dropped (with one line for all) before anything is kept.
+void ReadClaims(const nlohmann::json& doc, std::vector<std::string>& claims) {
+    const nlohmann::json* member = engine::json::Member(doc, "Claims");
+    if (!member || !member->is_array()) return;
+    claims.clear();
+    size_t dropped = 0;
+    for (const nlohmann::json& entry : *member) {
+        const std::string* claim = entry.is_string() ? entry.get_ptr<const std::string*>() : nullptr;
+        const bool fits = claim && !claim->empty() && claim->size() <= Save::MaxClaimLength &&
+                          claims.size() < Save::MaxClaims &&
+                          std::find(claims.begin(), claims.end(), *claim) == claims.end();
+        if (fits) {
+            claims.push_back(*claim);
+        } else {
+            ++dropped;
+        }
+    }
+    if (dropped > 0)
+        engine::Log::Warning("Saved claims: {} entries were not claims, repeated or beyond {}; dropped",
+                             dropped, Save::MaxClaims);
 }
 
 }  // namespace
@@ -130,6 +156,7 @@ bool Save::PopulateFromJson(std::string_view text) {
     js::Read(doc, "IsSoundEffectOn", IsSoundEffectOn);
     js::Read(doc, "IsMusicOn", IsMusicOn);
     js::Read(doc, "SpawnCount", SpawnCount);
+    ReadClaims(doc, Claims);
     return true;
 }
 
@@ -156,4 +183,5 @@ void Save::ReplaceWith(Save&& fresh) {
     IsSoundEffectOn = fresh.IsSoundEffectOn;
     IsMusicOn = fresh.IsMusicOn;
     SpawnCount = fresh.SpawnCount;
+    Claims = std::move(fresh.Claims);
 }

@@ -53,6 +53,13 @@ public:
     bool IsSoundEffectOn = true;
     bool IsMusicOn = true;
     int SpawnCount = 0;
+    // One-time claims whose goods are in this record but whose own mark lives elsewhere (the social login
+    // reward, a store order not yet cleared from the purchase ledger), so the mark and the goods are one
+    // write. Written as "Claims" after the other members, and only when it holds something; read back cut
+    // to MaxClaims entries of at most MaxClaimLength characters.
+    static constexpr size_t MaxClaims = 64;
+    static constexpr size_t MaxClaimLength = 128;
+    std::vector<std::string> Claims;
 
     // The whole record as one line of JSON, in file form.
     std::string ToJson() const;

@@ -2,9 +2,12 @@
 #include "gameplay/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "data/TextFileStore.h"
+#include "engine/storage/Application.h"
 #include "engine/storage/FileIO.h"
+#include "engine/time/DateTime.h"
 #include "engine/util/Log.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/Puzzle.h"
@@ -406,4 +409,185 @@ void SaveManager::SwitchSound() {
 void SaveManager::SwitchMusic() {
     Record().IsMusicOn = !Record().IsMusicOn;
     SaveToDisk();
+}
+
+// ---- Grants: a claim and what it grants, in one write ----------------------------------------------------
+
+namespace {
+
+// Everything a grant may change, taken before it so that a write that fails can put it all back.
+struct GrantedFields {
+    int coins = 0;
+    int refreshes = 0;
+    int rotations = 0;
+    int credits = 0;
+    std::vector<bool> dailyLoginGifts;
+    std::string lastGetDailyGiftTime;
+    std::string lastGotDailyFreeCoinsTime;
+    std::string lastFreeDrawTime;
+    bool isBoughtRemoveAds = false;
+    std::vector<std::string> claims;
+
+    explicit GrantedFields(::Save& save)
+        : coins(save.CoinCount().Value()),
+          refreshes(save.RefreshCount().Value()),
+          rotations(save.RotateCount().Value()),
+          credits(save.Credits().Value()),
+          dailyLoginGifts(save.DailyLoginGifts),
+          lastGetDailyGiftTime(save.LastGetDailyGiftTime),
+          lastGotDailyFreeCoinsTime(save.LastGotDailyFreeCoinsTime),
+          lastFreeDrawTime(save.LastFreeDrawTime),
+          isBoughtRemoveAds(save.IsBoughtRemoveAds),
+          claims(save.Claims) {}
+
+    void PutBack(::Save& save) const {
+        save.CoinCount().Value(coins);
+        save.RefreshCount().Value(refreshes);
+        save.RotateCount().Value(rotations);
+        save.Credits().Value(credits);
+        save.DailyLoginGifts = dailyLoginGifts;
+        save.LastGetDailyGiftTime = lastGetDailyGiftTime;
+        save.LastGotDailyFreeCoinsTime = lastGotDailyFreeCoinsTime;
+        save.LastFreeDrawTime = lastFreeDrawTime;
+        save.IsBoughtRemoveAds = isBoughtRemoveAds;
+        save.Claims = claims;
+    }
+};
+
+Tovric::Runtime::CallbackValue<int>* CounterIn(::Save& save, RewardType type) {
+    switch (type) {
+        case RewardType::Coin:
+            return &save.CoinCount();
+        case RewardType::Rotate:
+            return &save.RotateCount();
+        case RewardType::Refresh:
+            return &save.RefreshCount();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SaveManager::AddReward(::Save& save, RewardType type, int amount) {
+    Tovric::Runtime::CallbackValue<int>* counter = CounterIn(save, type);
+    if (!counter) return;
+    const long long sum = static_cast<long long>(counter->Value()) + amount;
+    counter->Value(static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
+}
+
+bool SaveManager::Grant(const std::function<bool(::Save&)>& change) {
+    ::Save& save = Record();
+    const GrantedFields before(save);
+    if (!change || !change(save)) {
+        before.PutBack(save);
+        return false;
+    }
+    if (SaveToDisk()) return true;
+    before.PutBack(save);
+    engine::Log::Warning("A grant could not be saved: nothing was granted and it can be claimed again");
+    OnSaveUpdated.Invoke();  // the screens drop what the failed write announced
+    return false;
+}
+
+bool SaveManager::GrantOnce(const std::string& claim, const std::function<void(::Save&)>& goods) {
+    return Grant([&](::Save& save) {
+        if (claim.empty() || claim.size() > ::Save::MaxClaimLength || HasClaim(claim)) return false;
+        if (save.Claims.size() >= ::Save::MaxClaims) {
+            engine::Log::Error("The save holds {} open claims; {} waits for room", save.Claims.size(), claim);
+            return false;
+        }
+        save.Claims.push_back(claim);
+        if (goods) goods(save);
+        return true;
+    });
+}
+
+bool SaveManager::HasClaim(const std::string& claim) const {
+    const auto& claims = _save->Claims;
+    return std::find(claims.begin(), claims.end(), claim) != claims.end();
+}
+
+void SaveManager::ForgetClaim(const std::string& claim) {
+    auto& claims = Record().Claims;
+    const auto found = std::find(claims.begin(), claims.end(), claim);
+    if (found == claims.end()) return;
+    claims.erase(found);
+    SaveToDisk();
+}
+
+bool SaveManager::GrantCoins(int amount) {
+    return Grant([amount](::Save& save) {
+        AddReward(save, RewardType::Coin, amount);
+        return true;
+    });
+}
+
+bool SaveManager::GrantDailyGift(int& day, const std::function<int(int)>& coinsOfDay) {
+    GetDailyLoginSituation();  // brings the cycle up to date first, as a claim does
+    day = -1;
+    if (IsGotDailyGiftToday()) return false;
+    const std::string now = engine::FormatDateTime(Now());
+    int claimed = -1;
+    const bool granted = Grant([&](::Save& save) {
+        auto& gifts = save.DailyLoginGifts;
+        const auto open = std::find(gifts.begin(), gifts.end(), false);
+        if (open == gifts.end()) return false;
+        *open = true;
+        claimed = static_cast<int>(open - gifts.begin()) + 1;
+        save.LastGetDailyGiftTime = now;
+        AddReward(save, RewardType::Coin, coinsOfDay ? coinsOfDay(claimed) : 0);
+        return true;
+    });
+    if (granted) day = claimed;
+    return granted;
+}
+
+bool SaveManager::GrantDailyFreeCoins() {
+    if (!IsDailyGiftValid()) return false;
+    const std::string now = engine::FormatDateTime(Now());
+    return Grant([&now](::Save& save) {
+        AddReward(save, RewardType::Coin, DailyFreeCoins);
+        save.LastGotDailyFreeCoinsTime = now;
+        return true;
+    });
+}
+
+bool SaveManager::GrantDailyFreeDraw(const std::function<void(::Save&)>& prize) {
+    CatchUpFreeDrawSetting();
+    if (IsGotDailyFreeDrawToday()) return false;
+    const std::string now = engine::FormatDateTime(Now());
+    auto& prefs = engine::Application::Prefs();
+    const bool hadSetting = prefs.HasKey(LastFreeDrawTimeKey);
+    const std::string setting = prefs.GetString(LastFreeDrawTimeKey);
+    // Set before the write, so the screens that follow the write already see the spin as used.
+    prefs.SetString(LastFreeDrawTimeKey, now);
+    const bool granted = Grant([&](::Save& save) {
+        save.LastFreeDrawTime = now;
+        if (prize) prize(save);
+        return true;
+    });
+    if (!granted) {
+        if (hadSetting) {
+            prefs.SetString(LastFreeDrawTimeKey, setting);
+        } else {
+            prefs.DeleteKey(LastFreeDrawTimeKey);
+        }
+        return false;
+    }
+    if (const engine::Result<void> kept = prefs.Save(); !kept)
+        engine::Log::Warning("The free spin's time could not be stored ({}); the save keeps it",
+                             kept.error());
+    return true;
+}
+
+void SaveManager::CatchUpFreeDrawSetting() {
+    const auto saved = engine::ParseDateTime(_save->LastFreeDrawTime);
+    if (!saved) return;
+    auto& prefs = engine::Application::Prefs();
+    const auto stored = prefs.HasKey(LastFreeDrawTimeKey)
+                            ? engine::ParseDateTime(prefs.GetString(LastFreeDrawTimeKey))
+                            : std::nullopt;
+    if (stored && *stored >= *saved) return;
+    prefs.SetString(LastFreeDrawTimeKey, _save->LastFreeDrawTime);
+    (void)prefs.Save();
 }

@@ -8,6 +8,7 @@
 // fail, writes are refused for the rest of the run so the player's file survives.
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,4 +138,33 @@ private:
     bool _loaded = false;
     bool _loading = false;
     bool _writesBlocked = false;
+
+public:
+    // ---- Grants: a claim and what it grants, in one write ----
+    // Whatever the player earns or buys goes to disk in the same write as its claim, made when the player
+    // claims; bursts and count-ups only show it afterwards. When that write fails, the counters, the daily
+    // claims and the claim list are put back as they were: nothing is granted and the claim stays open.
+    static constexpr const char* FBLoginClaim = "FBLoginReward";
+
+    // Applies `change` (which answers false to change nothing) and writes once; true when it is on disk.
+    bool Grant(const std::function<bool(::Save&)>& change);
+    // Grant with a one-time claim of the record's claim list: refused when the claim is already there.
+    bool GrantOnce(const std::string& claim, const std::function<void(::Save&)>& goods);
+    bool HasClaim(const std::string& claim) const;
+    // Drops a claim whose outside mark is gone for good (one write).
+    void ForgetClaim(const std::string& claim);
+    bool GrantCoins(int amount);
+    // The next day of the login gift claimed with its coins (`coinsOfDay` of the day, 1 to 7).
+    bool GrantDailyGift(int& day, const std::function<int(int)>& coinsOfDay);
+    // The 24-hour free coins with their claim time.
+    bool GrantDailyFreeCoins();
+    // Today's free wheel spin used, with the prize it won.
+    bool GrantDailyFreeDraw(const std::function<void(::Save&)>& prize);
+    // Adds to the counter of a reward type in `save`, stopping at the counter's limits.
+    static void AddReward(::Save& save, RewardType type, int amount);
+
+private:
+    // The save is written before the stored setting of the free spin: a run that ended between the two
+    // left the setting behind, and it catches up here.
+    void CatchUpFreeDrawSetting();
 };

@@ -91,13 +91,14 @@ UILevelRewardMenu& RewardPrefabs::MakeLevelRewardMenu(Scene& scene, GameObject& 
     HudBuild::AddImage(coin, "coin");
     GameObject& countObject = HudBuild::Ui(scene, panel, "CoinCount", {200, 110}, {80, 50});
     engine::Text& countText = HudBuild::AddText(countObject, "0", 80);
-    // The coins leave from the panel's own coin.
-    UIRewardCoinEmitter& emitter = RewardCoinPrefabs::MakeEmitter(scene, coin, coinTarget);
 
     engine::Button& adClaim = IconButton(scene, panel, "ClaimX2Button", "Claim x2", "play", {620, 140},
                                          {0, -150}, HudBuild::ButtonColor);
     engine::Button& claim = HudBuild::MakeButton(scene, panel, "ClaimButton", "Claim", {620, 120}, {0, -320},
                                                  HudBuild::PanelColor.WithAlpha(0.6f));
+    // The coins leave from the panel's own coin; made last, they fly above the whole menu and its backdrop.
+    UIRewardCoinEmitter& emitter = RewardCoinPrefabs::MakeEmitter(scene, panel, coinTarget);
+    emitter.rectTransform()->SetAnchoredPosition(coin.rectTransform()->AnchoredPosition());
 
     UILevelRewardMenu& menu = root.AddComponentWith<UILevelRewardMenu>([&](UILevelRewardMenu& m) {
         m._container = &panel;

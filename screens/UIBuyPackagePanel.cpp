@@ -2,8 +2,14 @@
 
 #include <vector>
 
-#include "data/SaveManager.h"
 #include "screens/StoreFlow.h"
+#include "services/IAPManager.h"
+
+void UIBuyPackagePanel::Awake() {
+    if (const UIPriceButton* price = _priceButton.Get())
+        IAPManager::Instance().SetProductContent(price->ProductKey(),
+                                                 {_coinCount, _refreshCount, _rotateCount});
+}
 
 void UIBuyPackagePanel::Start() {
     UIPriceButton* price = _priceButton.Get();
@@ -19,13 +25,11 @@ void UIBuyPackagePanel::OnBuyClick() {
     const UIPriceButton* price = _priceButton.Get();
     if (!price) return;
     const engine::Handle<UIBuyPackagePanel> self(this);
-    const Content content = PackageContent();
-    StoreFlow::Buy(price->ProductKey(), [self, content](bool success, const std::string& message) {
+    StoreFlow::Buy(price->ProductKey(), [self](bool success, const std::string& message) {
         if (UIBuyPackagePanel* panel = self.Get()) {
             panel->OnPurchaseResult(success, message);
-        } else if (StoreFlow::Conclude(success)) {
-            // Paid for with no screen left to show it: the content still belongs to the player.
-            GrantPackage(content);
+        } else {
+            StoreFlow::Conclude(success);  // the content is in the save already; only the effect is gone
         }
     });
 }
@@ -52,13 +56,9 @@ void UIBuyPackagePanel::PlayRewardEffect() {
         live->transform().SetPosition(coinCopy->transform().Position());
 
     const engine::Handle<UIEffectMask> maskHandle(mask);
-    const Content content = PackageContent();
-    auto shown = [copies, coinCopy, emitter, maskHandle, content] {
-        if (UIRewardCoinEmitter* live = emitter.Get()) {
-            live->EmitCoin(FlyingCoins, [content] { GrantPackage(content); });
-        } else {
-            GrantPackage(content);
-        }
+    const int coins = _coinCount;
+    auto shown = [copies, coinCopy, emitter, maskHandle, coins] {
+        if (UIRewardCoinEmitter* live = emitter.Get()) live->EmitCoin(FlyingCoins, {}, coins);
         std::vector<engine::GameObject*> popping;
         for (const engine::Handle<engine::GameObject>& copy : copies) {
             if (engine::GameObject* live = copy.Get()) popping.push_back(live);
@@ -75,11 +75,4 @@ void UIBuyPackagePanel::PlayRewardEffect() {
     } else {
         shown();
     }
-}
-
-void UIBuyPackagePanel::GrantPackage(Content content) {
-    SaveManager& save = SaveManager::Instance();
-    save.GetCoin(content.coins, true);
-    save.GetReward(RewardType::Refresh, content.refreshes);
-    save.GetReward(RewardType::Rotate, content.rotations);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The booster package offer: coins, refreshes and rotations for one purchase. After the store confirms,
-// copies of the offer's icons pop over the fade mask while ten coins fly to the coin counter; the content
-// is credited when that burst ends (the burst credits even if the store goes away meanwhile).
+// The booster package offer: coins, refreshes and rotations for one purchase. The content is credited when
+// the purchase completes (the purchases manager delivers it into the save before the success is heard;
+// this panel tells it what the package holds). Then copies of the offer's icons pop over the fade mask
+// while ten coins fly to the coin counter, which counts the package's coins in as they land.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -29,15 +30,9 @@ public:
     void OnBuyClick();
     void OnPurchaseResult(bool success, const std::string& message);
 
+    void Awake() override;
     void Start() override;
 
 private:
-    struct Content {
-        int coins = 0;
-        int refreshes = 0;
-        int rotations = 0;
-    };
     void PlayRewardEffect();
-    static void GrantPackage(Content content);
-    Content PackageContent() const { return {_coinCount, _refreshCount, _rotateCount}; }
 };

@@ -1,7 +1,19 @@
 #include "screens/UICoinSalePanel.h"
 
-#include "data/SaveManager.h"
 #include "screens/StoreFlow.h"
+#include "services/IAPManager.h"
+
+void UICoinSalePanel::Awake() {
+    TellContent(_cheapestButton, CheapestCoins);
+    TellContent(_goodButton, GoodCoins);
+    TellContent(_greatButton, GreatCoins);
+    TellContent(_bestButton, BestCoins);
+}
+
+void UICoinSalePanel::TellContent(const engine::Handle<UIPriceButton>& button, int coins) {
+    if (const UIPriceButton* price = button.Get())
+        IAPManager::Instance().SetProductContent(price->ProductKey(), {coins, 0, 0});
+}
 
 void UICoinSalePanel::Start() {
     BindClick(_cheapestButton, &UICoinSalePanel::OnCheapestClick);
@@ -21,16 +33,16 @@ void UICoinSalePanel::BindClick(const engine::Handle<UIPriceButton>& button, Cli
 }
 
 void UICoinSalePanel::OnCheapestClick() {
-    Purchase(_cheapestButton, &UICoinSalePanel::OnCheapestPurchased, CheapestCoins);
+    Purchase(_cheapestButton, &UICoinSalePanel::OnCheapestPurchased);
 }
 void UICoinSalePanel::OnGoodClick() {
-    Purchase(_goodButton, &UICoinSalePanel::OnGoodPurchased, GoodCoins);
+    Purchase(_goodButton, &UICoinSalePanel::OnGoodPurchased);
 }
 void UICoinSalePanel::OnGreatClick() {
-    Purchase(_greatButton, &UICoinSalePanel::OnGreatPurchased, GreatCoins);
+    Purchase(_greatButton, &UICoinSalePanel::OnGreatPurchased);
 }
 void UICoinSalePanel::OnBestClick() {
-    Purchase(_bestButton, &UICoinSalePanel::OnBestPurchased, BestCoins);
+    Purchase(_bestButton, &UICoinSalePanel::OnBestPurchased);
 }
 
 void UICoinSalePanel::OnCheapestPurchased(bool success, const std::string& /*message*/) {
@@ -46,16 +58,15 @@ void UICoinSalePanel::OnBestPurchased(bool success, const std::string& /*message
     Purchased(success, _bestIcon, BestCoins);
 }
 
-void UICoinSalePanel::Purchase(const engine::Handle<UIPriceButton>& button, Handler handler, int coins) {
+void UICoinSalePanel::Purchase(const engine::Handle<UIPriceButton>& button, Handler handler) {
     const UIPriceButton* price = button.Get();
     if (!price) return;
     const engine::Handle<UICoinSalePanel> self(this);
-    StoreFlow::Buy(price->ProductKey(), [self, handler, coins](bool success, const std::string& message) {
+    StoreFlow::Buy(price->ProductKey(), [self, handler](bool success, const std::string& message) {
         if (UICoinSalePanel* panel = self.Get()) {
             (panel->*handler)(success, message);
-        } else if (StoreFlow::Conclude(success)) {
-            // Paid for with no screen left to show it: the coins still belong to the player.
-            SaveManager::Instance().GetCoin(coins, true);
+        } else {
+            StoreFlow::Conclude(success);  // the coins are in the save already; only the burst is gone
         }
     });
 }
@@ -72,26 +83,21 @@ void UICoinSalePanel::BuySuccess(const engine::Handle<engine::GameObject>& icon,
     }
     const engine::Handle<UICoinSalePanel> self(this);
     mask->FadeIn([self, icon, coins] {
-        if (UICoinSalePanel* panel = self.Get()) {
-            panel->FlyCoins(icon, coins);
-        } else {
-            SaveManager::Instance().GetCoin(coins, true);
-        }
+        if (UICoinSalePanel* panel = self.Get()) panel->FlyCoins(icon, coins);
     });
 }
 
 void UICoinSalePanel::FlyCoins(const engine::Handle<engine::GameObject>& icon, int coins) {
     const engine::Handle<UIEffectMask> mask = _effectMask;
-    auto credit = [mask, coins] {
-        SaveManager::Instance().GetCoin(coins, true);
+    auto landed = [mask] {
         if (UIEffectMask* live = mask.Get()) live->FadeOut();
     };
     UIRewardCoinEmitter* emitter = _coinEmitter.Get();
     if (!emitter) {
-        credit();
+        landed();
         return;
     }
     if (const engine::GameObject* from = icon.Get())
         emitter->transform().SetPosition(from->transform().Position());
-    emitter->EmitCoin(FlyingCoins, credit);
+    emitter->EmitCoin(FlyingCoins, landed, coins);
 }

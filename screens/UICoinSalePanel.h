@@ -1,6 +1,8 @@
 #pragma once
-// The four coin packs. After the store confirms a pack, the fade mask comes up, twenty coins fly from the
-// pack's icon to the coin counter, and the pack's coins are credited when they have landed.
+// The four coin packs. Each pack's coins are credited when its purchase completes (the purchases manager
+// delivers them into the save before the success is heard; this panel tells it what each pack gives).
+// Then the fade mask comes up and twenty coins fly from the pack's icon to the coin counter, which counts
+// the pack's coins in as they land: the burst only shows what is already saved.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -40,6 +42,7 @@ public:
     void OnGreatPurchased(bool success, const std::string& message);
     void OnBestPurchased(bool success, const std::string& message);
 
+    void Awake() override;
     void Start() override;
 
 private:
@@ -47,7 +50,8 @@ private:
     using Click = void (UICoinSalePanel::*)();
 
     void BindClick(const engine::Handle<UIPriceButton>& button, Click click);
-    void Purchase(const engine::Handle<UIPriceButton>& button, Handler handler, int coins);
+    static void TellContent(const engine::Handle<UIPriceButton>& button, int coins);
+    void Purchase(const engine::Handle<UIPriceButton>& button, Handler handler);
     void Purchased(bool success, const engine::Handle<engine::GameObject>& icon, int coins);
     void BuySuccess(const engine::Handle<engine::GameObject>& icon, int coins);
     void FlyCoins(const engine::Handle<engine::GameObject>& icon, int coins);

@@ -36,26 +36,27 @@ void UIDailyGift::UpdateValidState() {
 }
 
 void UIDailyGift::OnDailyFreeCoinsClick() {
+    if (_dailyBurstFlying) return;
+    if (!Saves().GrantDailyFreeCoins()) return;
     UIRewardCoinEmitter* emitter = _coinEmitter.Get();
     if (!emitter) {
-        ClaimDailyFreeCoins();
+        SwapToClaimed();
         return;
     }
-    if (_dailyBurstFlying) return;
     _dailyBurstFlying = true;
     const engine::Handle<UIDailyGift> self(this);
-    emitter->EmitCoin(FlyingCoins, [self] {
-        if (UIDailyGift* gift = self.Get()) {
-            gift->_dailyBurstFlying = false;
-            gift->ClaimDailyFreeCoins();
-        } else {
-            SaveManager::Instance().GetDailyFreeCoins();
-        }
-    });
+    emitter->EmitCoin(
+        FlyingCoins,
+        [self] {
+            if (UIDailyGift* gift = self.Get()) {
+                gift->_dailyBurstFlying = false;
+                gift->SwapToClaimed();
+            }
+        },
+        SaveManager::DailyFreeCoins);
 }
 
-void UIDailyGift::ClaimDailyFreeCoins() {
-    Saves().GetDailyFreeCoins();
+void UIDailyGift::SwapToClaimed() {
     _swapSequence.Kill();
     engine::GameObject* valid = _validPanel.Get();
     engine::GameObject* invalid = _invalidPanel.Get();
@@ -81,7 +82,7 @@ void UIDailyGift::OnWatchVideoFreeCoinsClick() {
             if (UIDailyGift* gift = self.Get()) {
                 gift->OnVideoRewarded();
             } else {
-                SaveManager::Instance().GetAdFreeCoins();
+                SaveManager::Instance().GrantCoins(SaveManager::AdFreeCoins);  // the ad was watched
             }
         },
         [] { StoreFlow::ShowTip(StoreFlow::AdNotReadyText); },
@@ -89,24 +90,16 @@ void UIDailyGift::OnWatchVideoFreeCoinsClick() {
 }
 
 void UIDailyGift::OnVideoRewarded() {
+    if (!Saves().GrantCoins(SaveManager::AdFreeCoins)) return;
     UIRewardCoinEmitter* emitter = _coinEmitterWatchVideo.Get();
-    if (!emitter || _videoBurstFlying) {
-        // The ad was watched: its coins are owed even when no burst can be shown for them.
-        ClaimAdFreeCoins();
-        return;
-    }
+    // The coins are saved already; a burst that cannot fly now only leaves them unshown.
+    if (!emitter || _videoBurstFlying) return;
     _videoBurstFlying = true;
     const engine::Handle<UIDailyGift> self(this);
-    emitter->EmitCoin(FlyingCoins, [self] {
-        if (UIDailyGift* gift = self.Get()) {
-            gift->_videoBurstFlying = false;
-            gift->ClaimAdFreeCoins();
-        } else {
-            SaveManager::Instance().GetAdFreeCoins();
-        }
-    });
-}
-
-void UIDailyGift::ClaimAdFreeCoins() {
-    Saves().GetAdFreeCoins();
+    emitter->EmitCoin(
+        FlyingCoins,
+        [self] {
+            if (UIDailyGift* gift = self.Get()) gift->_videoBurstFlying = false;
+        },
+        SaveManager::AdFreeCoins);
 }

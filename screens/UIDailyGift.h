@@ -1,11 +1,14 @@
 #pragma once
 // The store's free coins: 50 coins once per 24 hours for nothing, and 50 more for every rewarded ad watched.
-// While the daily coins can be claimed the valid panel shows; once claimed, it slides out to the left and
-// the claimed panel slides into its place. Ten coins fly to the coin counter before each credit.
+// The coins are credited at the tap (the daily ones with their claim time, in one write) or when the ad
+// rewards; then ten coins fly to the coin counter, which counts the 50 in as they land. While the daily
+// coins can be claimed the valid panel shows; once claimed, it slides out to the left when its burst has
+// landed and the claimed panel slides into its place. When a write fails nothing is credited, no burst
+// flies and the coins can be claimed again.
 //
-// A tap while this panel's own burst is still flying is ignored (one burst per emitter); a tap during the
-// slide plays another burst, and the daily coins are paid only while they can still be claimed. An ad
-// reward that lands while the previous ad's burst is flying is credited at once, without a burst of its own.
+// A tap while this panel's own burst is still flying is ignored (one burst per emitter), and a tap once the
+// daily coins are taken grants and flies nothing. An ad reward that lands while the previous ad's burst is
+// flying is credited at once, without a burst of its own.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -38,9 +41,8 @@ public:
     void OnEnable() override;
 
 private:
-    void ClaimDailyFreeCoins();
+    void SwapToClaimed();
     void OnVideoRewarded();
-    void ClaimAdFreeCoins();
     SaveManager& Saves();
 
     engine::Handle<SaveManager> _saveManager;

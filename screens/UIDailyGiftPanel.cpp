@@ -77,11 +77,17 @@ void UIDailyGiftPanel::RefreshItems() {
 void UIDailyGiftPanel::OnClaimClick() {
     _claimedThisVisit = true;
     SaveManager* save = _saveManager.Get();
+    if (!save) return;
+    const std::shared_ptr<DailyGiftConfigSO> config = _dailyGiftConfig;
     int day = -1;
-    if (!save || !save->TryGetDailyGift(day)) return;
+    const bool claimed = save->GrantDailyGift(day, [config](int claimedDay) {
+        const int amount = config ? config->AmountOfDay(claimedDay) : 0;
+        if (amount == 0) engine::Log::Warning("The daily gift has no amount for day {}", claimedDay);
+        return amount;
+    });
+    if (!claimed) return;
     AudioManager::Instance().PlaySound(SoundId::ButtonClickOpen);
-    const int amount = _dailyGiftConfig ? _dailyGiftConfig->AmountOfDay(day) : 0;
-    if (amount == 0) engine::Log::Warning("The daily gift has no amount for day {}", day);
+    const int amount = config ? config->AmountOfDay(day) : 0;
 
     const size_t index = static_cast<size_t>(day - 1);
     UIDailyGiftItem* item = index < _dailyGiftItems.size() ? _dailyGiftItems[index].Get() : nullptr;
@@ -91,32 +97,26 @@ void UIDailyGiftPanel::OnClaimClick() {
             emitter->transform().SetPosition(from->Position());
     }
     if (engine::Button* claim = _claimButton.Get()) claim->interactable = false;
-    // The day is already recorded as claimed, so its coins are paid even if the panel is gone by then.
-    const engine::Handle<UIDailyGiftPanel> self(this);
-    const engine::Handle<SaveManager> payer(save);
-    auto arrived = [self, payer, day, amount] {
-        if (self) {
-            self->OnGiftCoinsArrived(day, amount);
-        } else if (payer) {
-            payer->GetCoin(amount, true);
-        }
-    };
     if (!emitter) {
-        arrived();
+        OnGiftCoinsArrived(day);
         return;
     }
-    emitter->EmitCoin(amount / CoinsPerFlyingCoin, arrived);
+    const engine::Handle<UIDailyGiftPanel> self(this);
+    emitter->EmitCoin(
+        amount / CoinsPerFlyingCoin,
+        [self, day] {
+            if (self) self->OnGiftCoinsArrived(day);
+        },
+        amount);
 }
 
-void UIDailyGiftPanel::OnGiftCoinsArrived(int day, int amount) {
+void UIDailyGiftPanel::OnGiftCoinsArrived(int day) {
     const size_t index = static_cast<size_t>(day - 1);
-    if (index < _dailyGiftItems.size()) {
-        if (UIDailyGiftItem* item = _dailyGiftItems[index].Get()) {
-            item->PlayFinishAnimation();
-            item->PlayHideHighlightAnimation();
-        }
+    if (index >= _dailyGiftItems.size()) return;
+    if (UIDailyGiftItem* item = _dailyGiftItems[index].Get()) {
+        item->PlayFinishAnimation();
+        item->PlayHideHighlightAnimation();
     }
-    if (SaveManager* save = _saveManager.Get()) save->GetCoin(amount, true);
 }
 
 void UIDailyGiftPanel::OnExitClick() {

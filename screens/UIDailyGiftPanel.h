@@ -1,10 +1,11 @@
 #pragma once
 // The seven-day login gift: one item per day with its coin amount, a finish mark on the days already
-// claimed and a highlight on the day that can be claimed now. Claiming records the day at once, flies one
-// coin per 10 from that day's picture to the coin counter and pays the day's full amount when the burst
-// lands. Closing asks for an interstitial whose scene and position tell whether a claim was made in this
-// visit. The day is saved as claimed before the burst, so its coins are paid even if the panel goes away
-// while they fly.
+// claimed and a highlight on the day that can be claimed now. Claiming saves the day as claimed together
+// with its full amount of coins, in one write, then flies one coin per 10 from that day's picture to the
+// coin counter, which counts the coins in as they land; the day's marks change when the burst has landed.
+// A game that stops while the coins fly keeps both the day and its coins; when the write fails neither is
+// kept and the day can be claimed again. Closing asks for an interstitial whose scene and position tell
+// whether a claim was made in this visit.
 //
 // The backdrop's shown colour and the content's resting place are taken the first time the panel is
 // enabled: taken again after the screen has been switched off and on, they would be the hidden colour and
@@ -56,7 +57,7 @@ public:
     void OnEnable() override;
 
 private:
-    void OnGiftCoinsArrived(int day, int amount);
+    void OnGiftCoinsArrived(int day);
     void OnCloseAnimationComplete();
 
     engine::Handle<engine::CanvasGroup> _canvasGroup;

@@ -1,14 +1,18 @@
 #include "screens/UILevelRewardMenu.h"
 
+#include <optional>
 #include <string>
 
 #include "data/SaveManager.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/util/Log.h"
 #include "foundation/AudioManager.h"
 #include "foundation/CanvasGroupExtensions.h"
 #include "foundation/LanguageLabel.h"
+#include "gameplay/DataManager.h"
 #include "gameplay/GameManager.h"
 #include "screens/HudServices.h"
+#include "screens/UICanvas.h"
 #include "services/AdManagerBase.h"
 #include "services/PlayManStore.h"
 
@@ -65,30 +69,34 @@ void UILevelRewardMenu::Show() {
     if (!firstSteps) ads->ShowInterstitial(AdScene, InterstitialPosition, {});
 }
 
-void UILevelRewardMenu::Emit(int count, void (UILevelRewardMenu::*arrived)()) {
-    const engine::Handle<UILevelRewardMenu> self(this);
-    auto land = [self, arrived] {
-        if (UILevelRewardMenu* menu = self.Get()) (menu->*arrived)();
-    };
+bool UILevelRewardMenu::Claim(int coins, int flying) {
+    SaveManager* save = _saveManager.Get();
+    if (!save || !save->GrantCoins(coins)) return false;
     UIRewardCoinEmitter* emitter = _rewardCoinEmitter.Get();
-    // Without the burst the coins are still the player's.
     if (!emitter) {
-        land();
-        return;
+        OnClaimCoinsArrived();
+        return true;
     }
-    emitter->EmitCoin(count, land);
+    const engine::Handle<UILevelRewardMenu> self(this);
+    emitter->EmitCoin(
+        flying,
+        [self] {
+            if (UILevelRewardMenu* menu = self.Get()) menu->OnClaimCoinsArrived();
+        },
+        coins);
+    return true;
 }
 
 void UILevelRewardMenu::OnClaimClick() {
     if (_busy) return;
     AudioManager::Instance().PlaySound(SoundId::ButtonClickOpen);
     _busy = true;
-    Emit(IsNewWin() ? FirstWinFlyingCoins : ReplayFlyingCoins, &UILevelRewardMenu::OnClaimCoinsArrived);
+    const bool newWin = IsNewWin();
+    if (!Claim(newWin ? FirstWinCoins : ReplayWinCoins, newWin ? FirstWinFlyingCoins : ReplayFlyingCoins))
+        _busy = false;
 }
 
 void UILevelRewardMenu::OnClaimCoinsArrived() {
-    if (SaveManager* save = _saveManager.Get())
-        save->GetCoin(IsNewWin() ? FirstWinCoins : ReplayWinCoins, true);
     const engine::Handle<UILevelRewardMenu> self(this);
     Close([self] {
         if (UILevelRewardMenu* menu = self.Get()) menu->StartNextLevel();
@@ -112,15 +120,7 @@ void UILevelRewardMenu::OnAdClaimClick() {
 }
 
 void UILevelRewardMenu::OnAdRewarded() {
-    Emit(AdFlyingCoins, &UILevelRewardMenu::OnAdCoinsArrived);
-}
-
-void UILevelRewardMenu::OnAdCoinsArrived() {
-    if (SaveManager* save = _saveManager.Get()) save->GetCoin(AdWinCoins, true);
-    const engine::Handle<UILevelRewardMenu> self(this);
-    Close([self] {
-        if (UILevelRewardMenu* menu = self.Get()) menu->StartNextLevel();
-    });
+    if (!Claim(AdWinCoins, AdFlyingCoins)) _busy = false;
 }
 
 void UILevelRewardMenu::OnAdNotReady() {
@@ -156,7 +156,18 @@ void UILevelRewardMenu::Close(std::function<void()> callback) {
 }
 
 void UILevelRewardMenu::StartNextLevel() {
-    const int next = LastPlayLevelId() + 1;
-    if (GameManager* game = _gameManager.Get()) game->StartLevel(next);
     _busy = false;
+    const int next = LastPlayLevelId() + 1;
+    std::optional<Ornath::Data::Level> level;
+    if (!DataManager::Instance().LoadLevel(next, level)) {
+        ShowLevelList();
+        return;
+    }
+    if (GameManager* game = _gameManager.Get()) game->StartLevel(next);
+}
+
+void UILevelRewardMenu::ShowLevelList() {
+    engine::Log::Info("Level {} was the last one; back to the level list", LastPlayLevelId());
+    if (GameManager* game = _gameManager.Get()) game->ExitCurrentLevel(false);
+    if (UICanvas* menus = scene().FindObjectOfType<UICanvas>()) menus->ShowLevelListMenu();
 }

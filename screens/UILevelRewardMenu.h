@@ -1,9 +1,13 @@
 #pragma once
 // The reward after a won level: slides in with the level number and the coins earned (30 for the first win
-// of a level, 5 for a replay). Claiming flies a burst of coins into the coin counter, credits them, fades
-// the menu out and starts the next level; a rewarded ad claims 60 instead. While it is open the banner
-// gives way to a medium rectangle, and an interstitial is asked for, except after the first level on the
-// player's first login day.
+// of a level, 5 for a replay). Claiming credits the coins at once (one save write), then flies a burst of
+// coins into the coin counter, fades the menu out and starts the next level; a rewarded ad claims 60
+// instead, credited when the ad rewards. The burst only shows coins already saved, so a game that stops
+// while they fly keeps them. When the claim cannot be saved nothing is credited and the menu stays open for
+// another try. While it is open the banner gives way to a medium rectangle, and an interstitial is asked
+// for, except after the first level on the player's first login day.
+//
+// After the last level there is no next one to start: the menu then takes the player to the level list.
 //
 // One claim at a time: from the first press until the next level starts every press is ignored (the coin
 // burst expects one burst at a time). An ad that is not ready or is skipped gives nothing, says so in a tip
@@ -59,14 +63,17 @@ public:
 private:
     bool IsNewWin() const;
     int LastPlayLevelId() const;
+    // Credits `coins`, then flies `flying` coins and moves on; false, with nothing credited, when the
+    // claim could not be saved.
+    bool Claim(int coins, int flying);
     void OnClaimCoinsArrived();
     void OnAdRewarded();
     void OnAdNotReady();
     void OnAdSkipped();
-    void OnAdCoinsArrived();
     void Close(std::function<void()> callback);
     void StartNextLevel();
-    void Emit(int count, void (UILevelRewardMenu::*arrived)());
+    // The level list, when the level just won was the last one.
+    void ShowLevelList();
 
     engine::Handle<GameManager> _gameManager;
     engine::Handle<SaveManager> _saveManager;

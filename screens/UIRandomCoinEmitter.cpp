@@ -6,6 +6,7 @@
 #include "data/SaveManager.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
+#include "screens/UICoinCounter.h"
 
 void UIRandomCoinEmitter::Start() {
     if (!_pool) return;
@@ -23,6 +24,9 @@ void UIRandomCoinEmitter::OnEnable() {
 }
 
 float UIRandomCoinEmitter::Emit(engine::Vector3 worldPosition, int count) {
+    float time = FirstDeparture;
+    for (int i = 0; i < count; ++i) time += DepartureStep;
+    if (count > 0 && !SaveManager::Instance().GrantCoins(count)) return time;
     std::vector<engine::Handle<UIRandomCoin>> coins;
     if (_pool) {
         for (int i = 0; i < count; ++i) {
@@ -31,12 +35,18 @@ float UIRandomCoinEmitter::Emit(engine::Vector3 worldPosition, int count) {
             coins.emplace_back(&coin);
         }
     }
+    // The counter shows each flying coin when it lands.
+    UICoinCounter* counter = nullptr;
+    if (const engine::GameObject* anchor = _targetAnchor.Get())
+        counter = anchor->GetComponentInParent<UICoinCounter>();
+    if (counter) counter->HoldBack(*this, static_cast<int>(coins.size()));
+    const engine::Handle<UICoinCounter> counting(counter);
     ShowCountText(worldPosition, count);
 
     const engine::Vector3 target = _targetAnchor ? _targetAnchor->transform().Position() : worldPosition;
     const engine::Handle<UIRandomCoinEmitter> self(this);
     engine::Sequence flights = engine::Tweens::NewSequence();
-    float time = FirstDeparture;
+    time = FirstDeparture;
     for (int i = 0; i < count; ++i, time += DepartureStep) {
         if (static_cast<size_t>(i) >= coins.size()) continue;
         const engine::Handle<UIRandomCoin> handle = coins[static_cast<size_t>(i)];
@@ -44,10 +54,11 @@ float UIRandomCoinEmitter::Emit(engine::Vector3 worldPosition, int count) {
         if (!coin) continue;
         coin->transform().SetPosition(worldPosition);
         flights.Insert(time, engine::DOMove(coin->transform(), target, FlightSeconds));
-        flights.InsertCallback(time + FlightSeconds, [self, handle] {
+        flights.InsertCallback(time + FlightSeconds, [self, handle, counting] {
             UIRandomCoinEmitter* emitter = self.Get();
             UIRandomCoin* landed = handle.Get();
             if (emitter && landed) emitter->OnCoinArrived(*landed);
+            if (UICoinCounter* counter = counting.Get(); counter && emitter) counter->CountIn(*emitter, 1);
         });
     }
     return time;
@@ -56,7 +67,6 @@ float UIRandomCoinEmitter::Emit(engine::Vector3 worldPosition, int count) {
 void UIRandomCoinEmitter::OnCoinArrived(UIRandomCoin& coin) {
     coin.OnEffectCompleted.Add(this, &UIRandomCoinEmitter::OnCoinEffectCompleted);
     coin.PlayStarEffect();
-    SaveManager::Instance().GetCoin(1, true);
     AudioManager::Instance().PlaySound(SoundId::CoinCollect);
 }
 

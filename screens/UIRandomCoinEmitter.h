@@ -1,9 +1,11 @@
 #pragma once
 // The bonus coin burst of the gameplay screen: at a world position it shows "+" and the count, then sends
 // that many coins from there to the coin counter one after another (the first after 1 s, then one every
-// 0.1 s, each flying 0.5 s) and credits one coin per arrival, each with a sparkle and the coin sound, so the
-// counter counts up as they land. Coins still flying when the level ends are still credited. The coins come
-// from a pool of 30 prewarmed at start. Several bursts may run at once; they share the count text.
+// 0.1 s, each flying 0.5 s), each landing with a sparkle and the coin sound. The coins are credited all at
+// once when the burst starts (one save write), and the coin counter holds them back and counts one in per
+// arrival, so it counts up as they land; a game that stops mid-burst keeps them. When that write fails no
+// burst plays. The coins come from a pool of 30 prewarmed at start. Several bursts may run at once; they
+// share the count text.
 //
 // Nothing in the game calls Emit at present (line clears award no bonus coins); the emitter is placed so it
 // is ready, and it prewarms its pool and hides its text when the screen starts.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Save.h"
 #include "data/SaveManager.h"
 #include "engine/core/Math.h"
 #include "engine/time/Time.h"
@@ -39,14 +40,12 @@ void UITurnplate::Start() {
 
 void UITurnplate::OnDisable() {
     if (!_isSpinning) return;
-    // Quietly: this also runs while the scene is being torn down.
+    // Quietly: this also runs while the scene is being torn down. The prize is saved already; the board
+    // only jumps to where the spin would have stopped.
     StopCoroutine(_spin);
     _isSpinning = false;
     _angleSpeed = 0;
-    int index = -1;
-    if (const RewardSO* reward = GetRewardAtAngle(BoardAngle(), index)) {
-        if (SaveManager* save = _saveManager.Get()) save->GetReward(reward->RewardType(), reward->Count());
-    }
+    SetBoardAngle(_plan.targetAngle);
     if (engine::GameObject* go = _goIcon.Get()) {
         engine::DOKill(go->transform());
         go->transform().SetLocalScale(1);
@@ -74,89 +73,147 @@ void UITurnplate::LayoutRewards() {
 }
 
 void UITurnplate::FreeDraw() {
-    if (_isSpinning || !isActiveAndEnabled()) return;
+    if (_isSpinning || _awaitingAd || !isActiveAndEnabled()) return;
     SaveManager* save = _saveManager.Get();
-    if (save && save->GetDailyFreeDraw()) {
-        StartSpin();
+    if (!save) return;
+    const SpinPlan plan = PlanSpin();
+    if (save->GrantDailyFreeDraw([&plan](::Save& record) { AddPrize(plan, record); })) {
+        ShowSpin(plan);
         return;
     }
+    if (!save->IsGotDailyFreeDrawToday()) return;  // today's free spin is there, but its write failed
     AdManagerBase* ads = HudServices::Ads();
     if (!ads) return;
     const engine::Handle<UITurnplate> self(this);
-    // The failure answers leave the spin flag alone: no spin was started for this request, and one that
-    // started meanwhile (a paid spin) must keep its guard.
+    // Until the ad answers no other spin starts, so the ad's spin always has the wheel to itself.
+    _awaitingAd = true;
     ads->ShowRewarded(
         RewardedScene, RewardedPosition,
         [self] {
-            if (self) self->StartSpin();
+            if (!self) return;
+            self->_awaitingAd = false;
+            self->StartSpin();
         },
-        [] { HudServices::ShowTip(AdNotReadyText); }, [] { HudServices::ShowTip(AdSkippedText); });
+        [self] {
+            if (self) self->_awaitingAd = false;
+            HudServices::ShowTip(AdNotReadyText);
+        },
+        [self] {
+            if (self) self->_awaitingAd = false;
+            HudServices::ShowTip(AdSkippedText);
+        });
 }
 
 void UITurnplate::DrawUseCoin() {
-    if (_isSpinning || !isActiveAndEnabled()) return;
+    if (_isSpinning || _awaitingAd || !isActiveAndEnabled()) return;
     SaveManager* save = _saveManager.Get();
-    if (save && save->UseCoin(CoinPrice)) {
-        StartSpin();
+    if (!save || !save->CheckEnoughCoinToUse(CoinPrice)) {
+        HudServices::ShowTip(NoCoinText);
         return;
     }
-    HudServices::ShowTip(NoCoinText);
+    const SpinPlan plan = PlanSpin();
+    const bool paid = save->Grant([&plan](::Save& record) {
+        if (record.CoinCount().Value() < CoinPrice) return false;
+        SaveManager::AddReward(record, RewardType::Coin, -CoinPrice);
+        AddPrize(plan, record);
+        return true;
+    });
+    if (paid) ShowSpin(plan);
 }
 
 void UITurnplate::StartSpin() {
     if (_isSpinning || !isActiveAndEnabled()) return;
+    SaveManager* save = _saveManager.Get();
+    if (!save) return;
+    const SpinPlan plan = PlanSpin();
+    if (save->Grant([&plan](::Save& record) {
+            AddPrize(plan, record);
+            return true;
+        }))
+        ShowSpin(plan);
+}
+
+void UITurnplate::AddPrize(const SpinPlan& plan, ::Save& save) {
+    if (plan.reward) SaveManager::AddReward(save, plan.reward->RewardType(), plan.reward->Count());
+}
+
+UITurnplate::SpinPlan UITurnplate::PlanSpin() const {
+    SpinPlan plan;
+    if (_angleAcceleration > 0) {
+        const int turns = GameRandom::Current().Range(MinTurns, MaxTurns + 1);
+        plan.phaseSeconds = std::sqrt(720.f * static_cast<float>(turns) / _angleAcceleration);
+        plan.distance = DistanceAt(plan, 2.0 * plan.phaseSeconds);
+    } else {
+        engine::Log::WarningOnce("UITurnplate.acceleration",
+                                 "The prize wheel cannot speed up; it stops at once");
+    }
+    plan.targetAngle = Normalized(static_cast<float>(std::fmod(BoardAngle() + plan.distance, 360.0)));
+    plan.reward = GetRewardAtAngle(plan.targetAngle, plan.index);
+    return plan;
+}
+
+// Speeding up at a constant rate to the top speed (or for the whole first phase), then slowing down at the
+// same rate until the board stands still.
+double UITurnplate::DistanceAt(const SpinPlan& plan, double t) const {
+    const double a = _angleAcceleration;
+    const double phase = plan.phaseSeconds;
+    if (a <= 0 || phase <= 0) return 0;
+    const double toTop = std::clamp(static_cast<double>(_maxAngleSpeed) / a, 0.0, phase);
+    const double top = a * toTop;
+    const auto speedingUp = [&](double u) {
+        u = std::clamp(u, 0.0, phase);
+        return u <= toTop ? a * u * u / 2 : a * toTop * toTop / 2 + top * (u - toTop);
+    };
+    if (t <= phase) return speedingUp(t);
+    const double w = std::clamp(t - phase, 0.0, toTop);
+    return speedingUp(phase) + top * w - a * w * w / 2;
+}
+
+float UITurnplate::SpeedAt(const SpinPlan& plan, double t) const {
+    const double a = _angleAcceleration;
+    const double phase = plan.phaseSeconds;
+    if (a <= 0 || phase <= 0 || t < 0) return 0;
+    const double top = a * std::clamp(static_cast<double>(_maxAngleSpeed) / a, 0.0, phase);
+    const double speed = t <= phase ? std::min(a * t, top) : std::max(0.0, top - a * (t - phase));
+    return static_cast<float>(speed);
+}
+
+void UITurnplate::ShowSpin(const SpinPlan& plan) {
+    _plan = plan;
     if (engine::GameObject* go = _goIcon.Get()) {
         engine::DOKill(go->transform());
         engine::DOScale(go->transform(), 0.f, GoIconSeconds).SetEase(engine::Ease::InBack);
     }
     if (engine::Button* exit = _exitButton.Get()) exit->interactable = false;
     StopLastRewardPulse();
+    _isSpinning = true;
     const engine::Handle<UITurnplate> self(this);
-    _spin = StartCoroutine(SpinRoutine([self] {
+    _spin = StartCoroutine(SpinRoutine(plan, [self] {
         if (self) self->OnSpinFinished();
     }));
 }
 
-engine::Routine UITurnplate::SpinRoutine(std::function<void()> onDone) {
-    if (_isSpinning) co_return;
-    _isSpinning = true;
-    if (_angleAcceleration <= 0) {
-        engine::Log::WarningOnce("UITurnplate.acceleration",
-                                 "The prize wheel cannot speed up; it stops at once");
-        _isSpinning = false;
-        if (onDone) onDone();
-        co_return;
-    }
-    const int turns = GameRandom::Current().Range(MinTurns, MaxTurns + 1);
-    const float phaseSeconds = std::sqrt(720.f * static_cast<float>(turns) / _angleAcceleration);
-    float timer = 0;
+engine::Routine UITurnplate::SpinRoutine(SpinPlan plan, std::function<void()> onDone) {
+    const float start = BoardAngle();
+    const double end = 2.0 * plan.phaseSeconds;
+    double elapsed = 0;
     for (;;) {
-        const float dt = engine::Time::DeltaTime();
-        timer += dt;
-        _angleSpeed = std::min(_maxAngleSpeed, _angleSpeed + dt * _angleAcceleration);
-        RotateBoard(_angleSpeed * dt);
-        if (timer > phaseSeconds) break;
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed > end) break;
+        _angleSpeed = SpeedAt(plan, elapsed);
+        SetBoardAngle(static_cast<float>(std::fmod(start + DistanceAt(plan, elapsed), 360.0)));
         co_await engine::NextFrame();
     }
-    timer = 0;
-    for (;;) {
-        const float dt = engine::Time::DeltaTime();
-        timer += dt;
-        _angleSpeed = std::max(0.f, _angleSpeed - dt * _angleAcceleration);
-        RotateBoard(_angleSpeed * dt);
-        if (timer > phaseSeconds) break;
-        co_await engine::NextFrame();
-    }
+    _angleSpeed = 0;
+    SetBoardAngle(plan.targetAngle);
     _isSpinning = false;
     if (onDone) onDone();
 }
 
-void UITurnplate::RotateBoard(float degrees) {
+void UITurnplate::SetBoardAngle(float degrees) {
     engine::GameObject* board = _board.Get();
-    if (!board) return;
-    engine::Transform& t = board->transform();
     // Kept within one turn so the angle never loses precision over many spins.
-    t.SetRotationZ(Normalized(t.RotationZ() + degrees));
+    if (board) board->transform().SetRotationZ(Normalized(degrees));
 }
 
 float UITurnplate::BoardAngle() const {
@@ -185,11 +242,8 @@ const RewardSO* UITurnplate::GetRewardAtAngle(float angle, int& index) const {
 }
 
 void UITurnplate::OnSpinFinished() {
-    int index = -1;
-    const RewardSO* reward = GetRewardAtAngle(BoardAngle(), index);
-    if (reward) {
-        if (SaveManager* save = _saveManager.Get()) save->GetReward(reward->RewardType(), reward->Count());
-    }
+    // The prize was saved with the spin's stake; the end only shows it.
+    const int index = _plan.index;
     if (engine::GameObject* go = _goIcon.Get()) {
         engine::DOKill(go->transform());
         engine::DOScale(go->transform(), 1.f, GoIconSeconds).SetEase(engine::Ease::OutBack);

@@ -49,6 +49,8 @@ void IAPManager::RemoveInitListener(engine::EventToken token) {
 }
 
 void IAPManager::OnAdapterInit(bool ok) {
+    // Paid goods first, so every listener already sees them in the save.
+    if (ok) DeliverPendingOrders();
     onInit.Invoke(ok);
 }
 

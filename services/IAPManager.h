@@ -4,8 +4,16 @@
 // state) each time the store has (again) delivered the owned products: at initialisation, with false when it
 // failed, and once with true for every product a restore reports. One instance per run (see ServiceRuntime).
 //
-// What a product grants is decided by the store screens; ad removal by the remove-ads state and the facade.
+// What a product grants is decided by the store screens, which tell it here (SetProductContent) for the
+// consumables they sell; ad removal by the remove-ads state and the facade.
+//
+// A consumable is delivered when its purchase completes: its goods and the order's claim go into the save
+// in one write, and only then is the order consumed in the store's ledger and the buyer told of the
+// success. An order still in the ledger at the next start (the run ended in between, or the save could
+// not be written) is delivered when the store reports its products; the claim in the save makes sure an
+// order is delivered once, whichever step a run stopped at.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +23,16 @@
 class IAPManager {
 public:
     using BuyCallback = StoreAdapterBase::BuyCallback;
+
+    // What one unit of a consumable puts into the save.
+    struct ProductContent {
+        int coins = 0;
+        int refreshes = 0;
+        int rotations = 0;
+    };
+    // The save's claim of an order that is delivered but perhaps not yet consumed.
+    static constexpr const char* OrderClaimPrefix = "order:";
+    static constexpr const char* NotDeliveredMessage = "paid; the goods are kept for the next start";
 
     static IAPManager& Instance();
 
@@ -52,8 +70,18 @@ public:
 
     StoreAdapterBase& Adapter() { return *adapter; }
 
+    // ---- Delivery (IAPManagerGrants.cpp) ----
+    void SetProductContent(const std::string& productId, ProductContent content);
+    const ProductContent* FindProductContent(const std::string& productId) const;
+    // Puts the goods of a paid order into the save (once) and consumes it; true when they are in the save.
+    bool DeliverOrder(const std::string& orderId, const std::string& productId);
+    // Delivers every order the store still holds, and drops order claims the store no longer holds.
+    void DeliverPendingOrders();
+
 private:
     void LogListener(const char* what) const;
+
+    std::map<std::string, ProductContent> _contents;
 
     engine::Event<bool> onInit;
     std::unique_ptr<StoreAdapterBase> adapter;

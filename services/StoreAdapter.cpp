@@ -6,6 +6,7 @@
 #include "foundation/DebugLogger.h"
 #include "sdk/common/SdkServices.h"
 #include "services/AttributionEventTable.h"
+#include "services/IAPManager.h"
 #include "services/RewardPointsManager.h"
 #include "services/ServiceRuntime.h"
 
@@ -89,7 +90,12 @@ void StoreAdapter::OnBuyResult(const BuyCallback& callback, sdk::BillingStatus s
         if (callback) callback(false, message);
         return;
     }
-    if (callback) callback(true, "completed");
+    // A consumable's goods are in the save before anyone hears of the success; when they cannot be saved
+    // the order stays with the store for the next start and the buyer hears of no success now.
+    bool delivered = true;
+    if (product.kind == sdk::ProductKind::Consumable)
+        delivered = ServiceRuntime::Current().Purchases().DeliverOrder(product.orderId, product.id);
+    if (callback) callback(delivered, delivered ? "completed" : IAPManager::NotDeliveredMessage);
     if (const std::optional<std::string> token =
             AttributionEventTable::Instance().GetContentByKey(product.name)) {
         sdk::AttributionEvent event(*token);

@@ -1,7 +1,8 @@
 #pragma once
 // The store adapter over the platform store's purchases package. A completed purchase is also reported to
 // the attribution service (with its price, when the event table has a token for the product's name) and to
-// the reward points, as a paid impression of 0.1 to 0.5.
+// the reward points, as a paid impression of 0.1 to 0.5. A completed consumable is delivered into the save
+// (IAPManager::DeliverOrder) before its buyer is told.
 //
 // One purchase at a time: each purchase keeps its own callback, and a purchase started before the previous
 // one has been answered is refused on its own callback (false, "another purchase is still in progress"),

@@ -80,9 +80,9 @@ FBLoginBtn& MenusCanvasBuilder::MakeLoginReward(engine::Scene& scene, engine::Ga
     emitter.rectTransform()->SetAnchoredPosition({0, kLoginY});
     const engine::Handle<UIRewardCoinEmitter> burst(&emitter);
     FBLoginBtn& login = button.gameObject().AddComponentWith<FBLoginBtn>([&](FBLoginBtn& b) {
-        b._coinEmitter = [burst](int count, std::function<void()> done) {
+        b._coinEmitter = [burst](int count, std::function<void()> done, int creditShown) {
             if (UIRewardCoinEmitter* live = burst.Get()) {
-                live->EmitCoin(count, std::move(done));
+                live->EmitCoin(count, std::move(done), creditShown);
             } else if (done) {
                 done();
             }

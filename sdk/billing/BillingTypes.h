@@ -17,6 +17,17 @@ struct StoreProduct {
     std::string currencyCode;  // ISO 4217
     std::string priceString;   // localised, e.g. "$2.99"
     bool owned = false;        // a non-consumable this account has bought
+    // In the answer to a completed purchase of a consumable: its order, which the game consumes once its
+    // goods are delivered. Empty in every other answer.
+    std::string orderId;
+};
+
+// A paid consumable whose goods the game has not yet confirmed as delivered.
+struct PurchaseOrder {
+    std::string orderId;
+    std::string productId;
+
+    friend bool operator==(const PurchaseOrder&, const PurchaseOrder&) = default;
 };
 
 enum class BillingStatus {

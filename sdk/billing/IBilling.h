@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/util/Result.h"
 #include "sdk/billing/BillingTypes.h"
 
 namespace sdk {
@@ -26,6 +28,12 @@ public:
     virtual void Purchase(const std::string& productId, PurchaseHandler onResult) = 0;
     // onProduct for every owned product, then onComplete (also when nothing is owned or on failure).
     virtual void RestorePurchases(PurchaseHandler onProduct, std::function<void()> onComplete) = 0;
+    // Consumables paid for whose goods have not been confirmed (this run's and earlier runs'); empty before
+    // initialisation. A completed consumable purchase stays here until it is consumed.
+    virtual std::vector<PurchaseOrder> UnconsumedPurchases() const = 0;
+    // The goods of the order are delivered: it leaves the list for good. An unknown order is consumed
+    // already.
+    virtual engine::Result<void> ConsumePurchase(const std::string& orderId) = 0;
 };
 
 }  // namespace sdk

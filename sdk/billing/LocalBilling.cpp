@@ -151,17 +151,36 @@ void LocalBilling::OnConfirmed(uint64_t ticket, bool confirmed) {
         Answer(std::move(purchase.onResult), BillingStatus::Failed, std::move(message), Snapshot(*product));
         return;
     }
+    // Reporting success without a record would sell something the next run does not know was bought.
+    std::string failure;
+    std::string orderId;
     if (product->kind == ProductKind::NonConsumable) {
-        if (const engine::Result<void> kept = _ledger.Add(product->id); !kept.ok()) {
-            // Reporting success here would sell something the next run does not know was bought.
-            engine::Log::Error("sdk: the purchase of {} could not be recorded: {}", product->id,
-                               kept.error());
-            Answer(std::move(purchase.onResult), BillingStatus::Failed, "the purchase could not be recorded",
-                   Snapshot(*product));
-            return;
-        }
+        if (const engine::Result<void> kept = _ledger.Add(product->id); !kept.ok()) failure = kept.error();
+    } else if (engine::Result<PurchaseOrder> order = _ledger.AddUnconsumed(product->id); order.ok()) {
+        orderId = order.value().orderId;
+    } else {
+        failure = order.error();
     }
-    Answer(std::move(purchase.onResult), BillingStatus::Success, "completed", Snapshot(*product));
+    if (!failure.empty()) {
+        engine::Log::Error("sdk: the purchase of {} could not be recorded: {}", product->id, failure);
+        Answer(std::move(purchase.onResult), BillingStatus::Failed, "the purchase could not be recorded",
+               Snapshot(*product));
+        return;
+    }
+    StoreProduct answered = Snapshot(*product);
+    answered.orderId = std::move(orderId);
+    Answer(std::move(purchase.onResult), BillingStatus::Success, "completed", std::move(answered));
+}
+
+std::vector<PurchaseOrder> LocalBilling::UnconsumedPurchases() const {
+    if (!_initialized) return {};
+    return _ledger.Unconsumed();
+}
+
+engine::Result<void> LocalBilling::ConsumePurchase(const std::string& orderId) {
+    _calls.Record("ConsumePurchase", {orderId});
+    if (!_initialized) return engine::Result<void>::Error("the store is not initialised");
+    return _ledger.Consume(orderId);
 }
 
 void LocalBilling::RestorePurchases(PurchaseHandler onProduct, std::function<void()> onComplete) {

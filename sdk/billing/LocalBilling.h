@@ -2,7 +2,9 @@
 // The platform store's billing, played locally over a product catalogue (from the SDK settings). A purchase
 // asks an IPurchaseConfirmer (the app's dialog; headless: confirm) and then succeeds, or fails when the
 // player declines. Owned non-consumables are kept in a PurchaseLedger in the data folder, read when the store
-// initialises, so a new instance over the same folder (the next run) owns and restores them.
+// initialises, so a new instance over the same folder (the next run) owns and restores them. A paid
+// consumable is an order in the same ledger, written before the success is reported and kept until the game
+// consumes it, so goods that were paid for but not yet delivered are still owed at the next start.
 //
 // One purchase at a time: a purchase started before the previous one has been answered is refused with
 // AlreadyInProgress on its own handler; the first purchase keeps its own handler and result.
@@ -53,6 +55,8 @@ public:
     std::string GetLocalizedPriceString(const std::string& productId) const override;
     void Purchase(const std::string& productId, PurchaseHandler onResult) override;
     void RestorePurchases(PurchaseHandler onProduct, std::function<void()> onComplete) override;
+    std::vector<PurchaseOrder> UnconsumedPurchases() const override;
+    engine::Result<void> ConsumePurchase(const std::string& orderId) override;
 
     // "$2.99", "€1.99", "£0.99"; other currencies as "2.99 CHF".
     static std::string FormatPrice(double price, const std::string& currencyCode);

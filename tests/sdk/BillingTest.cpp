@@ -21,9 +21,9 @@ using testing::SdkTest;
 
 std::vector<StoreProduct> Catalogue() {
     return {
-        {"remove_ads", "", ProductKind::NonConsumable, 2.99, "USD", "", false},
-        {"tools_pack_03", "", ProductKind::NonConsumable, 4.99, "USD", "", false},
-        {"coins_pack_01", "", ProductKind::Consumable, 0.99, "USD", "", false},
+        {"remove_ads", "", ProductKind::NonConsumable, 2.99, "USD", "", false, ""},
+        {"tools_pack_03", "", ProductKind::NonConsumable, 4.99, "USD", "", false, ""},
+        {"coins_pack_01", "", ProductKind::Consumable, 0.99, "USD", "", false, ""},
     };
 }
 
@@ -264,6 +264,89 @@ TEST_F(BillingTest, ALedgerThatCannotBeWrittenFailsThePurchase) {
     EXPECT_EQ(answers[0].status, BillingStatus::Failed);
     EXPECT_FALSE(billing->IsActive("remove_ads"))
         << "never reported as bought when the next run would not know";
+}
+
+// A paid consumable is an order in the ledger from before its success is reported until it is consumed,
+// in this run or a later one; order names are never used twice.
+TEST_F(BillingTest, APaidConsumableStaysInTheLedgerUntilItIsConsumed) {
+    auto billing = Start();
+    std::vector<StoreProduct> answered;
+    const PurchaseHandler keep = [&](BillingStatus status, const std::string&, const StoreProduct& product) {
+        if (status == BillingStatus::Success) answered.push_back(product);
+    };
+    billing->Purchase("coins_pack_01", keep);
+    Advance(0.2);
+    billing->Purchase("coins_pack_01", keep);
+    Advance(0.2);
+    billing->Purchase("remove_ads", keep);
+    Advance(0.2);
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered[0].orderId, "order-1");
+    EXPECT_EQ(answered[1].orderId, "order-2");
+    EXPECT_EQ(answered[2].orderId, "") << "a non-consumable is owned, not an order";
+    EXPECT_EQ(billing->UnconsumedPurchases(),
+              (std::vector<PurchaseOrder>{{"order-1", "coins_pack_01"}, {"order-2", "coins_pack_01"}}));
+
+    EXPECT_TRUE(billing->ConsumePurchase("order-1").ok());
+    EXPECT_TRUE(billing->ConsumePurchase("order-1").ok()) << "consumed already";
+    auto next = std::make_unique<LocalBilling>(Catalogue(), Folder(), confirmer);  // the next run
+    billing = std::move(next);
+    EXPECT_TRUE(billing->UnconsumedPurchases().empty()) << "nothing before the store has read its ledger";
+    billing->Initialize(nullptr);
+    Advance(0.5);
+    EXPECT_EQ(billing->UnconsumedPurchases(), (std::vector<PurchaseOrder>{{"order-2", "coins_pack_01"}}));
+    EXPECT_TRUE(billing->IsActive("remove_ads"));
+    answered.clear();
+    billing->Purchase("coins_pack_01", keep);
+    Advance(0.2);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].orderId, "order-3");
+}
+
+TEST_F(BillingTest, AConsumableWhoseOrderCannotBeRecordedIsNotSold) {
+    auto billing = Start();
+    std::vector<Answer> answers;
+    {
+        engine::ScopedWriteFault fault(engine::WriteFault::FileSync);
+        billing->Purchase("coins_pack_01", Into(answers));
+        Advance(0.2);
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].status, BillingStatus::Failed);
+    EXPECT_TRUE(billing->UnconsumedPurchases().empty());
+}
+
+TEST_F(BillingTest, ALedgersListsAreReadOnlyAsFarAsTheyMakeSense) {
+    const auto ledger = Folder() / PurchaseLedger::kFileName;
+    std::string orders;
+    for (size_t i = 0; i < PurchaseLedger::MaxEntries + 10; ++i)
+        orders += R"({"order": "order-)" + std::to_string(i + 1) + R"(", "product": "coins_pack_01"},)";
+    std::ofstream(ledger)
+        << R"({"version": 1, "owned": ["remove_ads", 7, ""], "lastOrder": -5, "unconsumed": [)"
+        << R"({"order": 3}, {"product": "coins_pack_01"}, "x", )" << orders
+        << R"({"order": "order-x", "product": ")" << std::string(300, 'p') << R"("}]})";
+    auto billing = Start();
+    EXPECT_TRUE(billing->IsActive("remove_ads"));
+    EXPECT_EQ(billing->UnconsumedPurchases().size(), PurchaseLedger::MaxEntries);
+    std::vector<StoreProduct> answered;
+    billing->Purchase("coins_pack_01", [&](BillingStatus, const std::string&, const StoreProduct& p) {
+        answered.push_back(p);
+    });
+    Advance(0.2);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].orderId, "") << "no room for another waiting order: not sold";
+
+    // A damaged order count never names a new order after one still waiting.
+    std::ofstream(ledger) << R"({"version": 1, "owned": [], "lastOrder": 1, "unconsumed": [)"
+                          << R"({"order": "order-41", "product": "coins_pack_01"}]})";
+    billing = Start();
+    answered.clear();
+    billing->Purchase("coins_pack_01", [&](BillingStatus, const std::string&, const StoreProduct& p) {
+        answered.push_back(p);
+    });
+    Advance(0.2);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].orderId, "order-42");
 }
 
 TEST_F(BillingTest, UnknownIdsInTheLedgerAreKept) {

@@ -29,7 +29,8 @@ protected:
         engine.System<engine::PointerInput>().SetSource(&pointer);
         confirmer = std::make_shared<UiPurchaseConfirmer>();
         billing = std::make_unique<LocalBilling>(
-            std::vector<StoreProduct>{{"remove_ads", "", ProductKind::NonConsumable, 2.99, "USD", "", false}},
+            std::vector<StoreProduct>{
+                {"remove_ads", "", ProductKind::NonConsumable, 2.99, "USD", "", false, ""}},
             Folder(), confirmer);
         billing->Initialize(nullptr);
         Advance(0.5);

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "StoreTestFixture.h"
+#include "engine/storage/WriteFaultInjector.h"
 
 using namespace hud_test;
 
@@ -26,6 +29,8 @@ protected:
     engine::Vector3 Hidden() const { return dailyPlace - engine::Vector3{UIDailyGift::HiddenOffset, 0, 0}; }
     void PassTime(std::chrono::hours hours) { clock->Advance(hours); }
 
+    nlohmann::json SavedFile() const { return nlohmann::json::parse(ReadData(SaveManager::SaveFileName)); }
+
     UIDailyGift* gift = nullptr;
     engine::Vector3 dailyPlace;
     engine::Vector3 claimedRest;
@@ -33,26 +38,56 @@ protected:
 
 }  // namespace
 
-TEST_F(UIDailyGiftTest, TheDailyCoinsFlyTenCoinsPayFiftyAndSwapInTheClaimedPanel) {
+TEST_F(UIDailyGiftTest, TheDailyCoinsArePaidAtTheTapThenTenCoinsFlyAndTheClaimedPanelSwapsIn) {
     gift->UpdateValidState();
     EXPECT_EQ(Valid().LocalPosition(), dailyPlace);
     EXPECT_EQ(Claimed().LocalPosition(), claimedRest);
     const int before = Coins();
 
     ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));
-    EXPECT_EQ(Emitter("DailyCoinEmitter").Coins().size(), 10u);
-    Run(1.05);
-    EXPECT_EQ(Coins(), before) << "the coins are still flying";
-    Run(0.1);
     EXPECT_EQ(Coins(), before + SaveManager::DailyFreeCoins);
     EXPECT_FALSE(Saves().IsDailyGiftValid());
+    const nlohmann::json file = SavedFile();
+    EXPECT_EQ(file["CoinCount"]["value"], before + SaveManager::DailyFreeCoins);
+    EXPECT_EQ(file["LastGotDailyFreeCoinsTime"], Record().LastGotDailyFreeCoinsTime) << "one write for both";
+    EXPECT_EQ(Emitter("DailyCoinEmitter").Coins().size(), 10u);
+    Run(1.05);
+    EXPECT_EQ(Valid().LocalPosition(), dailyPlace) << "the panels wait for the burst";
 
-    Run(0.9);  // the slide began as the coins were paid
+    Run(1.0);  // the slide began as the coins landed
     EXPECT_NE(Valid().LocalPosition(), dailyPlace) << "the daily panel leaves first";
     EXPECT_EQ(Claimed().LocalPosition(), claimedRest) << "the claimed panel starts a second later";
     Run(1.2);
     EXPECT_EQ(Valid().LocalPosition(), Hidden()) << "the daily panel has left to the left";
     EXPECT_EQ(Claimed().LocalPosition(), dailyPlace) << "and the claimed panel has taken its place";
+    EXPECT_EQ(Coins(), before + SaveManager::DailyFreeCoins);
+}
+
+TEST_F(UIDailyGiftTest, AGameStoppedDuringTheBurstKeepsTheDailyCoinsAndTheirClaimOnce) {
+    const int before = Coins();
+    ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));
+    Run(0.5);
+    Restart();
+    SaveManager::Instance().SetWallClock(clock);
+    EXPECT_EQ(Coins(), before + SaveManager::DailyFreeCoins);
+    EXPECT_FALSE(Saves().IsDailyGiftValid());
+    EXPECT_FALSE(Saves().GrantDailyFreeCoins());
+    EXPECT_EQ(Coins(), before + SaveManager::DailyFreeCoins);
+}
+
+TEST_F(UIDailyGiftTest, DailyCoinsThatCannotBeSavedAreNotPaidAndStayClaimable) {
+    const int before = Coins();
+    {
+        engine::ScopedWriteFault fault(engine::WriteFault::PartialWrite);
+        ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));
+    }
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(Saves().IsDailyGiftValid());
+    EXPECT_TRUE(Emitter("DailyCoinEmitter").Coins().empty());
+    Run(3);
+    EXPECT_EQ(Valid().LocalPosition(), dailyPlace);
+    ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));
+    EXPECT_EQ(Coins(), before + SaveManager::DailyFreeCoins);
 }
 
 TEST_F(UIDailyGiftTest, WithinADayTheClaimedPanelStandsInTheDailyPanelsPlaceAndAfterItTheOfferReturns) {
@@ -80,14 +115,15 @@ TEST_F(UIDailyGiftTest, ARefreshDuringTheSwapIsNotUndoneByIt) {
 TEST_F(UIDailyGiftTest, TheDailyCoinsArePaidOnceHoweverOftenTheButtonIsTapped) {
     const int before = Coins();
     ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));
+    ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));  // in the same frame
     Run(0.3);
     ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));  // while the coins fly: ignored
     Run(0.9);
     EXPECT_EQ(Coins(), before + 50);
-    ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));  // during the swap: another burst
-    EXPECT_EQ(Emitter("DailyCoinEmitter").Coins().size(), 10u);
-    Run(3.3);  // its landing slides the panels again, from where they are
-    EXPECT_EQ(Coins(), before + 50) << "the burst is all it gets";
+    ASSERT_TRUE(PressInStore("UIDailyGift/ValidPanel/FreeButton"));  // during the swap: nothing to claim
+    EXPECT_TRUE(Emitter("DailyCoinEmitter").Coins().empty()) << "no burst for coins not granted";
+    Run(3.3);
+    EXPECT_EQ(Coins(), before + 50);
     EXPECT_EQ(Claimed().LocalPosition(), dailyPlace);
 }
 
@@ -111,12 +147,13 @@ TEST_F(UIDailyGiftTest, AWatchedAdPaysFiftyEveryTimeAndAnAdNotWatchedExplainsWhy
         const int before = Coins();
         ASSERT_TRUE(PressInStore("UIDailyGift/WatchVideoButton"));
         EXPECT_EQ(ads->calls, std::vector<std::string>{"ShowRewarded(daily_free_coins,UIStoreMenu)"});
+        EXPECT_EQ(Coins(), before) << "nothing before the ad has rewarded";
         ads->AnswerRewarded(c.answer);
         EXPECT_EQ(Tips(), c.tips);
+        EXPECT_EQ(Coins(), before + c.paid) << "paid when the ad rewards";
+        EXPECT_EQ(SavedFile()["CoinCount"]["value"], before + c.paid);
         EXPECT_EQ(Emitter("WatchVideoCoinEmitter").Coins().size(), c.paid ? 10u : 0u);
-        Run(1.05);
-        EXPECT_EQ(Coins(), before);
-        Run(0.1);
+        Run(1.2);
         EXPECT_EQ(Coins(), before + c.paid);
     }
     EXPECT_TRUE(Saves().IsDailyGiftValid()) << "the ad coins leave the daily coins alone";
@@ -128,7 +165,7 @@ TEST_F(UIDailyGiftTest, AnAdRewardLandingDuringTheLastOnesBurstIsStillPaid) {
         ASSERT_TRUE(PressInStore("UIDailyGift/WatchVideoButton"));
         ads->AnswerRewarded(RecordingAds::Answer::Rewarded);
     }
-    EXPECT_EQ(Coins(), before + 50) << "the second is paid at once";
+    EXPECT_EQ(Coins(), before + 100) << "each is paid when its ad rewards";
     Run(1.2);
     EXPECT_EQ(Coins(), before + 100);
 }

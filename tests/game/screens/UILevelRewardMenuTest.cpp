@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "../gameplay/FlowTestSupport.h"
+
+#include "CoinBurstChecks.h"
 #include "HudTestFixture.h"
+#include "engine/storage/WriteFaultInjector.h"
+#include "gameplay/DataManager.h"
 #include "screens/HudBuild.h"
 #include "screens/HudPrefabs.h"
 #include "screens/RewardPrefabs.h"
@@ -25,10 +30,7 @@ protected:
     UILevelRewardMenuTest() {
         PlayManStore::ResetInstance();
         PlayManStore::SetWallClock(clock);
-        UICoinCounter& counter = HudPrefabs::MakeCoinCounter(Scene(), *canvas);
-        menu =
-            &RewardPrefabs::MakeLevelRewardMenu(Scene(), *canvas, counter.gameObject().FindChild("CoinIcon"));
-        Frame();
+        Build();
     }
     ~UILevelRewardMenuTest() override {
         PlayManStore::ResetInstance();
@@ -52,11 +54,34 @@ protected:
     std::string LevelLabel() const { return menu->_levelId->text; }
     bool Press(const char* button) { return HudTestFixture::Press(menu->gameObject(), button); }
     int Coins() { return Record().CoinCount().Value(); }
+    std::string CounterText() const {
+        return counter->gameObject().FindChild("CountText")->GetComponent<engine::Text>()->text;
+    }
+    nlohmann::json SavedFile() const { return nlohmann::json::parse(ReadData(SaveManager::SaveFileName)); }
+    int SavedCoins() const { return SavedFile()["CoinCount"]["value"].get<int>(); }
+    int SavedPassed() const { return SavedFile()["LastPassedLevelId"].get<int>(); }
+    // The scene again after a restart, as the fixture first built it.
+    void Rebuild() {
+        SaveManager::Instance().SetWallClock(clock);
+        GameManager::Instance();
+        GoalSystem::Instance();
+        canvas = &Scene().CreateUIObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        InstallKit(Engine());
+        Build();
+    }
+    void Build() {
+        counter = &HudPrefabs::MakeCoinCounter(Scene(), *canvas);
+        menu = &RewardPrefabs::MakeLevelRewardMenu(Scene(), *canvas,
+                                                   counter->gameObject().FindChild("CoinIcon"));
+        Frame();
+    }
 
     // The random reward declines at once, so the menu follows the win without a popup.
     flowtest::ScopedGameEvent noReward{
         std::make_shared<flowtest::ScriptedRewardEvent>(flowtest::ScriptedRewardEvent::Reply::AtOnce, false)};
     UILevelRewardMenu* menu = nullptr;
+    UICoinCounter* counter = nullptr;
 };
 
 }  // namespace
@@ -68,8 +93,8 @@ TEST_F(UILevelRewardMenuTest, StartsHiddenBelowTheScreenAndIgnoresPresses) {
     EXPECT_FALSE(Press("ClaimX2Button"));
 }
 
-// A first win: the label shows 30, ten coins fly for 1.1 s, 30 are credited, the menu fades out in 0.2 s
-// and the next level starts.
+// A first win: the label shows 30; the claim saves the 30 at once, ten coins fly for 1.1 s while the
+// counter counts them in, the menu fades out in 0.2 s and the next level starts.
 TEST_F(UILevelRewardMenuTest, AFirstWinClaimsThirtyCoinsThenStartsTheNextLevel) {
     const engine::Vector3 rest = Panel().LocalPosition();
     Record().LastPassedLevelId = 4;
@@ -85,20 +110,25 @@ TEST_F(UILevelRewardMenuTest, AFirstWinClaimsThirtyCoinsThenStartsTheNextLevel) 
     EXPECT_EQ(Panel().LocalPosition(), engine::Vector3(0, 0, 0));
 
     const int before = Coins();
+    const std::string shown = CounterText();
     ads->calls.clear();
     ASSERT_TRUE(Press("ClaimButton"));
     EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), 1);
     EXPECT_TRUE(menu->IsBusy());
-    // Presses during the burst do nothing: no second burst, sound or ad.
+    EXPECT_EQ(Coins(), before + 30) << "credited with the claim";
+    EXPECT_EQ(SavedCoins(), before + 30) << "and on disk before anything flies";
+    EXPECT_EQ(CounterText(), shown) << "the counter waits for the coins";
+    // Presses during the burst do nothing: no second burst, sound, credit or ad.
     Press("ClaimButton");
     Press("ClaimX2Button");
     EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), 1);
     EXPECT_TRUE(ads->calls.empty());
 
-    Run(1.05);
-    EXPECT_EQ(Coins(), before) << "credited when the last coin lands";
-    Run(0.1);
-    EXPECT_EQ(Coins(), before + 30);
+    Run(0.6);
+    EXPECT_GT(std::stoi(CounterText()), std::stoi(shown)) << "counting up as they land";
+    EXPECT_LT(std::stoi(CounterText()), before + 30);
+    Run(0.55);
+    EXPECT_EQ(CounterText(), std::to_string(before + 30));
     EXPECT_EQ(Sounds(SoundId::CoinCollect), 10);
     EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowBanner" + kDefault, "HideMREC" + kDefault}));
     EXPECT_EQ(Game().GameState(), GameState::GameOver) << "the level starts once the fade is over";
@@ -112,21 +142,30 @@ TEST_F(UILevelRewardMenuTest, AFirstWinClaimsThirtyCoinsThenStartsTheNextLevel) 
     EXPECT_EQ(Coins(), before + 30) << "credited once";
 }
 
+TEST_F(UILevelRewardMenuTest, TheClaimsCoinsFlyAboveTheMenuAndItsDarkBackdrop) {
+    Win(2, true);
+    ASSERT_TRUE(Press("ClaimButton"));
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        Run(0.2);
+        ExpectCoinsAbove(Scene(), menu->gameObject(), *menu->_rewardCoinEmitter);
+    }
+}
+
 TEST_F(UILevelRewardMenuTest, AReplayedLevelClaimsFiveCoins) {
     Win(3, false);
     EXPECT_EQ(CoinLabel(), "5");
     const int before = Coins();
     ASSERT_TRUE(Press("ClaimButton"));
-    Run(0.55);
-    EXPECT_EQ(Coins(), before);
-    Run(0.1);
     EXPECT_EQ(Coins(), before + 5);
+    Run(0.65);
     EXPECT_EQ(Sounds(SoundId::CoinCollect), 5);
     Run(0.25);
     EXPECT_EQ(Record().LastPlayLevelId, 4);
+    EXPECT_EQ(Coins(), before + 5);
 }
 
-// Twenty coins fly for 2.1 s and 60 are credited, whether the win was the first or not.
+// Twenty coins fly for 2.1 s and 60 are credited when the ad rewards, whether the win was the first or not.
 TEST_F(UILevelRewardMenuTest, AWatchedAdClaimsSixtyCoinsOnFirstWinsAndReplaysAlike) {
     for (const bool firstTime : {true, false}) {
         SCOPED_TRACE(firstTime);
@@ -137,16 +176,74 @@ TEST_F(UILevelRewardMenuTest, AWatchedAdClaimsSixtyCoinsOnFirstWinsAndReplaysAli
         EXPECT_EQ(ads->calls, std::vector<std::string>{kRewarded});
         Press("ClaimButton");  // while the ad plays: ignored
         EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), clicks + 1);
-        ads->AnswerRewarded(RecordingAds::Answer::Rewarded);
-        Run(2.05);
         EXPECT_EQ(Coins(), before);
-        Run(0.1);
+        ads->AnswerRewarded(RecordingAds::Answer::Rewarded);
         EXPECT_EQ(Coins(), before + 60);
+        EXPECT_EQ(SavedCoins(), before + 60);
+        Run(2.15);
+        EXPECT_EQ(CounterText(), std::to_string(before + 60));
         Run(0.25);
         EXPECT_EQ(Record().LastPlayLevelId, 3);
         EXPECT_EQ(Alpha(), 0.f);
+        EXPECT_EQ(Coins(), before + 60);
         Game().ExitCurrentLevel(true);
     }
+}
+
+// The game stopped at any frame of the claim's burst: the file holds the claim's coins once, and the game
+// started again on it has them.
+TEST_F(UILevelRewardMenuTest, AGameStoppedAtAnyFrameOfTheBurstKeepsTheRewardOnce) {
+    for (const int frames : {0, 1, 10, 40, 66}) {
+        SCOPED_TRACE(frames);
+        Win(4, true);
+        const int before = Coins();
+        ASSERT_TRUE(Press("ClaimButton"));
+        for (int f = 0; f < frames; ++f) Frame();
+        EXPECT_EQ(SavedCoins(), before + 30) << "what a crash here leaves";
+        EXPECT_EQ(SavedPassed(), 4);
+        Restart();
+        EXPECT_EQ(Saves().Save().CoinCount().Value(), before + 30) << "what the next start reads";
+        Rebuild();
+    }
+}
+
+TEST_F(UILevelRewardMenuTest, AClaimThatCannotBeSavedGrantsNothingAndCanBeTriedAgain) {
+    Win(2, true);
+    const int before = Coins();
+    for (const bool byAd : {false, true}) {
+        SCOPED_TRACE(byAd);
+        {
+            engine::ScopedWriteFault fault(engine::WriteFault::FileSync);
+            ASSERT_TRUE(Press(byAd ? "ClaimX2Button" : "ClaimButton"));
+            if (byAd) ads->AnswerRewarded(RecordingAds::Answer::Rewarded);
+        }
+        EXPECT_EQ(Coins(), before);
+        EXPECT_EQ(SavedCoins(), before);
+        EXPECT_FALSE(menu->IsBusy());
+        EXPECT_TRUE(menu->_rewardCoinEmitter->Coins().empty()) << "no burst for coins not granted";
+        Run(1.5);
+        EXPECT_EQ(Alpha(), 1.f) << "the menu stays";
+        EXPECT_EQ(Game().GameState(), GameState::GameOver);
+    }
+    ASSERT_TRUE(Press("ClaimButton"));
+    EXPECT_EQ(Coins(), before + 30);
+    Run(1.5);
+    EXPECT_EQ(Record().LastPlayLevelId, 3);
+}
+
+// After the last level there is nothing to start: the claim pays and the player goes back to the menus.
+TEST_F(UILevelRewardMenuTest, AfterTheLastLevelTheClaimLeavesForTheMenusInsteadOfAMissingLevel) {
+    const int last = DataManager::Instance().LoadedLevelCount();
+    ASSERT_GT(last, 1);
+    Win(last, true);
+    const int before = Coins();
+    ASSERT_TRUE(Press("ClaimButton"));
+    Run(1.5);
+    EXPECT_EQ(Coins(), before + 30);
+    EXPECT_EQ(Game().GameState(), GameState::MainMenu);
+    EXPECT_FALSE(Logged("does not exist")) << "no level past the last is asked for";
+    EXPECT_FALSE(menu->IsBusy());
+    EXPECT_EQ(Record().LastPassedLevelId, last);
 }
 
 TEST_F(UILevelRewardMenuTest, AnAdNotReadyOrSkippedGivesNothingAndLeavesTheMenuOpen) {

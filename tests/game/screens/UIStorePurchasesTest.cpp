@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "StoreTestFixture.h"
 #include "services/ProductIds.h"
 
@@ -30,6 +32,9 @@ protected:
         EXPECT_FALSE(Loading()) << "the loading overlay closes with the answer";
     }
     int Refreshes() { return Record().RefreshCount().Value(); }
+    int SavedCoins() const {
+        return nlohmann::json::parse(ReadData(SaveManager::SaveFileName))["CoinCount"]["value"].get<int>();
+    }
     int Rotations() { return Record().RotateCount().Value(); }
     UIRewardCoinEmitter& Emitter(const char* name) {
         return *Mask().gameObject().FindChild(name)->GetComponent<UIRewardCoinEmitter>();
@@ -48,7 +53,7 @@ protected:
 
 }  // namespace
 
-TEST_F(UIStorePurchasesTest, EachCoinPackFliesTwentyCoinsAndCreditsItsOwnAmountWhenTheyHaveLanded) {
+TEST_F(UIStorePurchasesTest, EachCoinPackIsCreditedWhenThePurchaseCompletesThenTwentyCoinsFly) {
     struct Case {
         const char* pack;
         const char* product;
@@ -69,6 +74,10 @@ TEST_F(UIStorePurchasesTest, EachCoinPackFliesTwentyCoinsAndCreditsItsOwnAmountW
         EXPECT_EQ(LastPurchase(), c.product);
         EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), clicks + 1);
         EXPECT_EQ(Tips(), std::vector<std::string>{"Pay Succed"});
+        EXPECT_EQ(Coins(), before + c.coins) << "credited when the purchase completes";
+        EXPECT_EQ(SavedCoins(), before + c.coins);
+        EXPECT_TRUE(Sdk().LocalStore().UnconsumedPurchases().empty()) << "delivered, so consumed";
+        EXPECT_TRUE(Record().Claims.empty()) << "the order's claim goes once the store has let go of it";
         EXPECT_TRUE(Mask().Image()->raycastTarget) << "the mask takes the touches from the fade-in on";
 
         Run(0.45);
@@ -76,10 +85,7 @@ TEST_F(UIStorePurchasesTest, EachCoinPackFliesTwentyCoinsAndCreditsItsOwnAmountW
         Run(0.1);
         EXPECT_EQ(Emitter("CoinSaleEmitter").Coins().size(), 20u);
         EXPECT_NEAR(Mask().Image()->color.a, StorePrefabs::MaskAlpha, 0.01f);
-        Run(2.0);
-        EXPECT_EQ(Coins(), before) << "nothing is credited while the coins fly";
-        Run(0.1);
-        EXPECT_EQ(Coins(), before + c.coins);
+        Run(2.1);
         Run(0.55);
         EXPECT_FALSE(Mask().Image()->raycastTarget) << "the mask lets touches through once it has faded out";
         EXPECT_FLOAT_EQ(Mask().Image()->color.a, 0.f);
@@ -87,20 +93,22 @@ TEST_F(UIStorePurchasesTest, EachCoinPackFliesTwentyCoinsAndCreditsItsOwnAmountW
     }
 }
 
-TEST_F(UIStorePurchasesTest, ThePackageIsCreditedWhenItsTenCoinsHaveLandedNotWhenThePurchaseSucceeds) {
+TEST_F(UIStorePurchasesTest, ThePackageIsCreditedWhenThePurchaseCompletesAndItsEffectOnlyShowsIt) {
     const int coins = Coins();
     const int refreshes = Refreshes();
     const int rotations = Rotations();
     Buy("UIBuyPackagePanel/PriceButton");
     EXPECT_EQ(LastPurchase(), ProductIds::ToolsPack01);
     EXPECT_EQ(Tips(), std::vector<std::string>{"Pay Succed"});
+    EXPECT_EQ(Coins(), coins + StorePrefabs::PackageCoins);
+    EXPECT_EQ(Refreshes(), refreshes + StorePrefabs::PackageRefreshes);
+    EXPECT_EQ(Rotations(), rotations + StorePrefabs::PackageRotations);
+    EXPECT_EQ(SavedCoins(), coins + StorePrefabs::PackageCoins);
     EXPECT_EQ(Popping(), (std::vector<std::string>{"Refresh", "Rotate", "CoinStack"}));
     const engine::Vector3 stack = InStore("UIBuyPackagePanel/CoinStack").transform().Position();
     const engine::Vector3 emitter = Emitter("PackageEmitter").transform().Position();
     EXPECT_NEAR(emitter.x, stack.x, 0.01f);
     EXPECT_NEAR(emitter.y, stack.y, 0.01f);
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(Refreshes(), refreshes);
 
     Run(0.55);
     EXPECT_EQ(Emitter("PackageEmitter").Coins().size(), 10u);
@@ -109,15 +117,42 @@ TEST_F(UIStorePurchasesTest, ThePackageIsCreditedWhenItsTenCoinsHaveLandedNotWhe
     EXPECT_EQ(Sounds(SoundId::StarCollected), stars + 1) << "the coin stack has grown";
     Run(0.35);
     EXPECT_TRUE(Popping().empty()) << "the copies are gone when the pop ends";
-    EXPECT_EQ(Coins(), coins) << "the burst is still flying";
-    EXPECT_EQ(Refreshes(), refreshes);
-    EXPECT_EQ(Rotations(), rotations);
-    Run(0.1);
-    EXPECT_EQ(Coins(), coins + StorePrefabs::PackageCoins);
-    EXPECT_EQ(Refreshes(), refreshes + StorePrefabs::PackageRefreshes);
-    EXPECT_EQ(Rotations(), rotations + StorePrefabs::PackageRotations);
-    Run(0.6);
+    Run(0.7);
     EXPECT_FALSE(Mask().Image()->raycastTarget);
+    EXPECT_EQ(Coins(), coins + StorePrefabs::PackageCoins) << "credited once";
+    EXPECT_EQ(Refreshes(), refreshes + StorePrefabs::PackageRefreshes);
+}
+
+// Stopped at any frame after the payment (the effect, the burst), the game has the pack's coins once, and
+// the next start neither pays again nor loses them.
+TEST_F(UIStorePurchasesTest, AGameStoppedAtAnyFrameAfterThePaymentHasThePackOnce) {
+    const int before = Coins();
+    Buy("UICoinSalePanel/Cheapest/PriceButton");
+    for (int frames = 0; frames < 150; frames += 37) {
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(SavedCoins(), before + 600) << "what a crash here leaves";
+        EXPECT_TRUE(Sdk().LocalStore().UnconsumedPurchases().empty());
+        for (int f = 0; f < 37; ++f) Frame();
+    }
+    Restart();
+    InstallKit(Engine());
+    EXPECT_EQ(Coins(), before + 600);
+    IAPManager::Instance().Init();
+    Run(0.5);
+    EXPECT_EQ(Coins(), before + 600) << "nothing is owed at the next start";
+}
+
+TEST_F(UIStorePurchasesTest, FastTapsOnAPriceButtonBuyOnce) {
+    const int before = Coins();
+    ASSERT_TRUE(PressInStore("UICoinSalePanel/Good/PriceButton"));
+    PressInStore("UICoinSalePanel/Good/PriceButton");
+    PressInStore("UICoinSalePanel/Best/PriceButton");
+    Frame();
+    ASSERT_TRUE(confirmer->IsAsking());
+    confirmer->Answer(true);
+    Run(3);
+    EXPECT_EQ(Purchases(), 1);
+    EXPECT_EQ(Coins(), before + 2000);
 }
 
 TEST_F(UIStorePurchasesTest, AFailedPurchaseShowsTheErrorAndGrantsNothing) {

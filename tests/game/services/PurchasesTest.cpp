@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ServicesTestFixture.h"
+#include "data/SaveManager.h"
+#include "engine/storage/WriteFaultInjector.h"
+#include "sdk/billing/PurchaseLedger.h"
 #include "sdk/billing/ScriptedPurchaseConfirmer.h"
 #include "services/AttributionEventTable.h"
 #include "services/IAPManager.h"
@@ -21,9 +26,18 @@ using Answer = std::pair<bool, std::string>;
 
 class PurchasesTest : public ServicesTestFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartServices(); }
+    // What the store screens tell the purchases manager at every start.
+    void StartServices() {
         confirmer = std::make_shared<sdk::ScriptedPurchaseConfirmer>();
         Sdk().SetPurchaseConfirmer(confirmer);
+        for (const char* pack : {ProductIds::CoinsPack01, ProductIds::CoinsPack02, ProductIds::CoinsPack03})
+            Store().SetProductContent(pack, {600, 0, 0});
+        Store().SetProductContent(ProductIds::ToolsPack01, {100, 2, 3});
+    }
+    void NextRun() {
+        RestartRun();
+        StartServices();
     }
     IAPManager& Store() { return IAPManager::Instance(); }
     void StartStore() {
@@ -48,6 +62,12 @@ protected:
     }
     void OwnBeforeTheStoreStarts(const std::string& owned) {
         WriteData(sdk::PurchaseLedger::kFileName, R"({"version": 1, "owned": [)" + owned + "]}");
+    }
+
+    int Coins() { return SaveManager::Instance().Save().CoinCount().Value(); }
+    std::vector<sdk::PurchaseOrder> Unconsumed() { return Sdk().LocalStore().UnconsumedPurchases(); }
+    nlohmann::json LedgerFile() const {
+        return nlohmann::json::parse(ReadData(sdk::PurchaseLedger::kFileName), nullptr, false);
     }
 
     std::shared_ptr<sdk::ScriptedPurchaseConfirmer> confirmer;
@@ -155,6 +175,111 @@ TEST_F(PurchasesTest, AStoreThatFailsToStartTellsItsListenersAndSellsNothing) {
     EXPECT_FALSE(Store().IsInitialized());
     EXPECT_EQ(Store().GetPriceString(ProductIds::RemoveAds), "");
     EXPECT_EQ(Buy(ProductIds::RemoveAds).front().first, false);
+}
+
+// --- delivering what was paid for ---------------------------------------------------------------------
+
+TEST_F(PurchasesTest, AConsumableIsInTheSaveBeforeItsBuyerHearsOfTheSuccessAndThenLeavesTheLedger) {
+    StartStore();
+    int coinsHeard = -1;
+    Store().Buy(ProductIds::ToolsPack01, [&](bool ok, const std::string&) {
+        EXPECT_TRUE(ok);
+        coinsHeard = Coins();
+    });
+    Engine().Advance(0.2, kFrame);
+    EXPECT_EQ(coinsHeard, 100);
+    EXPECT_EQ(SaveManager::Instance().Save().RefreshCount().Value(), 2);
+    EXPECT_EQ(SaveManager::Instance().Save().RotateCount().Value(), 3);
+    EXPECT_TRUE(Unconsumed().empty());
+    EXPECT_EQ(LedgerFile()["unconsumed"], nlohmann::json::array());
+    EXPECT_TRUE(SaveManager::Instance().Save().Claims.empty());
+}
+
+// The run ends after the payment was recorded and before the game heard of it: the next start delivers the
+// goods once, however often it starts again.
+TEST_F(PurchasesTest, APaymentTheGameNeverHeardOfIsDeliveredOnceAtTheNextStart) {
+    StartStore();
+    confirmer->SetManual(true);
+    Store().Buy(ProductIds::CoinsPack01, {});
+    Frame();
+    confirmer->Answer(true);  // the store records the order; its answer comes in a later frame
+    ASSERT_EQ(LedgerFile()["unconsumed"].size(), 1u);
+    NextRun();  // ... which never comes
+    EXPECT_EQ(Coins(), 0);
+    StartStore();
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_TRUE(Unconsumed().empty());
+    EXPECT_TRUE(SaveManager::Instance().Save().Claims.empty());
+    for (int run = 0; run < 2; ++run) {
+        NextRun();
+        StartStore();
+        EXPECT_EQ(Coins(), 600) << "once";
+    }
+}
+
+// The three states a stop can leave between the save and the ledger, each finished once at the next start.
+TEST_F(PurchasesTest, EachStateAStopCanLeaveIsFinishedOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool orderInLedger;
+        bool claimInSave;
+        int coinsInSave;
+        int coinsAfter;
+    };
+    const Case cases[] = {
+        {"paid, not delivered", true, false, 0, 600},
+        {"delivered, not consumed", true, true, 600, 600},
+        {"consumed, claim not yet dropped", false, true, 600, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextRun();
+        WriteData(sdk::PurchaseLedger::kFileName,
+                  std::string(R"({"version": 1, "owned": [], "lastOrder": 7, "unconsumed": [)") +
+                      (c.orderInLedger ? R"({"order": "order-7", "product": "coins_pack_01"})" : "") + "]}");
+        WriteData(SaveManager::SaveFileName,
+                  R"({"CoinCount": {"value": )" + std::to_string(c.coinsInSave) + "}" +
+                      (c.claimInSave ? R"(, "Claims": ["order:order-7"])" : "") + "}");
+        NextRun();
+        EXPECT_EQ(Coins(), c.coinsInSave);
+        StartStore();
+        EXPECT_EQ(Coins(), c.coinsAfter);
+        EXPECT_TRUE(Unconsumed().empty());
+        EXPECT_TRUE(SaveManager::Instance().Save().Claims.empty());
+        NextRun();
+        StartStore();
+        EXPECT_EQ(Coins(), c.coinsAfter);
+    }
+}
+
+TEST_F(PurchasesTest, GoodsThatCannotBeSavedAreNotReportedAsSoldAndComeAtTheNextStart) {
+    StartStore();
+    std::vector<Answer> answers;
+    confirmer->SetManual(true);
+    Store().Buy(ProductIds::CoinsPack02, [&](bool ok, const std::string& m) { answers.emplace_back(ok, m); });
+    Frame();
+    confirmer->Answer(true);  // the store records the order
+    {
+        engine::ScopedWriteFault fault(engine::WriteFault::Rename);
+        Engine().Advance(0.2, kFrame);  // and answers while the save cannot be written
+    }
+    EXPECT_EQ(answers, (std::vector<Answer>{{false, IAPManager::NotDeliveredMessage}}));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Unconsumed().size(), 1u) << "kept for later";
+    NextRun();
+    StartStore();
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_TRUE(Unconsumed().empty());
+}
+
+TEST_F(PurchasesTest, AnOrderOfAProductNoScreenDescribesStaysWithTheStore) {
+    StartStore();
+    std::vector<Answer> answers = Buy(ProductIds::CoinsPack06);
+    EXPECT_EQ(answers, (std::vector<Answer>{{false, IAPManager::NotDeliveredMessage}}));
+    EXPECT_EQ(Unconsumed().size(), 1u);
+    Store().SetProductContent(ProductIds::CoinsPack06, {5000, 0, 0});  // a screen that sells it appears
+    EXPECT_EQ(Coins(), 5000);
+    EXPECT_TRUE(Unconsumed().empty());
 }
 
 // --- the remove-ads state ----------------------------------------------------------------------------
