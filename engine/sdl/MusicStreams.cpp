@@ -49,47 +49,68 @@ int MusicStreams::PlayingCount() const {
     return static_cast<int>(_voices.size());
 }
 
-void MusicStreams::MixLocked(int frames) {
+void MusicStreams::Mix(int frames) {
+    // The voices as they stand; the rendering itself runs unlocked, so the game's calls never wait for it.
+    struct Part {
+        VoiceId id;
+        std::shared_ptr<const SynthScore> score;
+        int64_t position;
+        float from, to;
+        int count;
+    };
+    std::vector<Part> parts;
+    {
+        std::lock_guard lock(_mutex);
+        parts.reserve(_voices.size());
+        for (const Voice& v : _voices) {
+            int count = frames;
+            if (!v.loop) count = static_cast<int>(std::clamp<int64_t>(v.score->Frames() - v.position, 0, frames));
+            parts.push_back({v.id, v.score, v.position, v.applied, v.volume, count});
+        }
+        _silent = _muted;
+    }
     const size_t n = static_cast<size_t>(frames) * 2;
     if (_mix.size() < n) {
         _mix.resize(n);
         _voice.resize(n);
     }
     std::fill_n(_mix.begin(), n, 0.f);
-    for (Voice& v : _voices) {
-        const SynthScore& score = *v.score;
-        int count = frames;
-        if (!v.loop) count = static_cast<int>(std::clamp<int64_t>(score.Frames() - v.position, 0, frames));
+    for (const Part& part : parts) {
         std::fill_n(_voice.begin(), n, 0.f);
-        score.Render(v.position, count, _voice.data());
-        v.position += count;
-        const float from = v.applied, to = v.volume;
-        for (int i = 0; i < count; ++i) {
-            const float gain = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        part.score->Render(part.position, part.count, _voice.data());
+        for (int i = 0; i < part.count; ++i) {
+            const float gain = part.from + (part.to - part.from) * static_cast<float>(i + 1) / static_cast<float>(frames);
             _mix[2 * i] += _voice[2 * i] * gain;
             _mix[2 * i + 1] += _voice[2 * i + 1] * gain;
         }
-        v.applied = to;
+    }
+    std::lock_guard lock(_mutex);
+    for (const Part& part : parts) {
+        for (Voice& v : _voices) {
+            if (v.id != part.id || v.score != part.score) continue;
+            v.position += part.count;
+            v.applied = part.to;
+        }
     }
     std::erase_if(_voices, [](const Voice& v) { return !v.loop && v.position >= v.score->Frames(); });
 }
 
 void MusicStreams::Fill(int16_t* out, int frames) {
-    std::lock_guard lock(_mutex);
     if (frames <= 0) return;
-    MixLocked(frames);
+    std::lock_guard render(_rendering);
+    Mix(frames);
     const size_t n = static_cast<size_t>(frames) * 2;
     for (size_t i = 0; i < n; ++i) {
-        const float v = _muted ? 0.f : std::clamp(_mix[i], -1.f, 1.f);
+        const float v = _silent ? 0.f : std::clamp(_mix[i], -1.f, 1.f);
         out[i] = static_cast<int16_t>(std::lround(v * 32767.f));
     }
 }
 
 void MusicStreams::FillFloat(float* out, int frames) {
-    std::lock_guard lock(_mutex);
     if (frames <= 0) return;
-    MixLocked(frames);
-    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) out[i] = _muted ? 0.f : _mix[i];
+    std::lock_guard render(_rendering);
+    Mix(frames);
+    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) out[i] = _silent ? 0.f : _mix[i];
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // Music played straight from its score: the mixer's music hook asks for each block of samples as the
 // device needs it, so a long loop costs no memory for samples and no wait before it starts. Any number of
 // scores can play at once, each at its own volume; volume changes glide over one block, so they never
-// click. Calls from the game's thread and the mixer's thread meet under one lock, held only while a
-// block is rendered (well under a millisecond).
+// click. Calls from the game's thread and the mixer's thread meet under one lock, held only to read or
+// update the list of voices, never while a block is rendered.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -42,13 +42,16 @@ private:
         float applied = 1;  // the volume reached at the end of the last block
         bool loop = true;
     };
-    void MixLocked(int frames);
+    // Renders the next block of every voice into _mix and moves the voices on.
+    void Mix(int frames);
 
-    mutable std::mutex _mutex;
+    mutable std::mutex _mutex;  // the voices and the mute
     std::vector<Voice> _voices;
+    bool _muted = false;
+    std::mutex _rendering;      // one block at a time; what follows belongs to the block in progress
     std::vector<float> _mix;    // grows to the largest block once, then is reused
     std::vector<float> _voice;
-    bool _muted = false;
+    bool _silent = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,29 @@ double NoiseValue(uint32_t seed, int64_t index) {
     return x / 2147483647.5 - 1.0;
 }
 
+// sin(2 pi x) from a table: a fifth of the cost of std::sin, and an error far below what 16 bits can hold.
+class SineTable {
+public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) _values[static_cast<size_t>(i)] = std::sin(kTau * i / kSize);
+    }
+    double operator()(double cycles) const {
+        const double at = (cycles - std::floor(cycles)) * kSize;
+        const int i = std::min(static_cast<int>(at), kSize - 1);
+        const double f = at - i;
+        return _values[static_cast<size_t>(i)] + (_values[static_cast<size_t>(i) + 1] - _values[static_cast<size_t>(i)]) * f;
+    }
+
+private:
+    std::array<double, kSize + 1> _values{};
+};
+
+const SineTable& Sine() {
+    static const SineTable table;
+    return table;
+}
+
 }  // namespace
 
 std::optional<SynthWave> SynthWaveNamed(std::string_view name) {
@@ -71,23 +94,23 @@ double PreparedNote::Envelope(double t) const {
 }
 
 double PreparedNote::Sample(double t) const {
+    const SineTable& sine = Sine();
     const double cycles = Cycles(t);
-    const double phase = kTau * cycles;
     switch (_note.wave) {
         case SynthWave::Sine:
-            return std::sin(phase);
+            return sine(cycles);
         case SynthWave::Triangle: {
             const double f = cycles - std::floor(cycles);
             return 4.0 * std::fabs(f - 0.5) - 1.0;
         }
         case SynthWave::Soft:
-            return (std::sin(phase) + std::sin(3 * phase) * 0.2 + std::sin(5 * phase) * 0.06) * 0.85;
+            return (sine(cycles) + sine(3 * cycles) * 0.2 + sine(5 * cycles) * 0.06) * 0.85;
         case SynthWave::Pluck:
-            return (std::sin(phase) + 0.5 * std::exp(-9 * t) * std::sin(2 * phase) +
-                    0.3 * std::exp(-16 * t) * std::sin(3 * phase)) *
+            return (sine(cycles) + 0.5 * std::exp(-9 * t) * sine(2 * cycles) +
+                    0.3 * std::exp(-16 * t) * sine(3 * cycles)) *
                    0.75;
         case SynthWave::Bell:
-            return std::sin(phase + _note.fmIndex * std::exp(-4 * t) * std::sin(phase * _note.fmRatio));
+            return sine(cycles + _note.fmIndex * std::exp(-4 * t) * sine(cycles * _note.fmRatio) / kTau);
         case SynthWave::Noise: {
             // Smoothed steps between random values: a gentle low-pass that needs no filter state.
             const double at = std::floor(cycles);
