@@ -20,7 +20,8 @@ constexpr size_t kMostSections = 32;
 constexpr size_t kLongestForm = 64;
 constexpr int kMostBars = 64;
 constexpr double kLongestLoop = 240;  // seconds
-constexpr size_t kMostNotes = 40000;
+constexpr size_t kMostNotes = 12000;
+constexpr double kShortestBeats = 0.25;  // a sixteenth: shorter notes would only pile up on the mixer
 
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
@@ -134,6 +135,7 @@ bool Arranger::ReadSections() {
                 }
             }
             if (!std::isfinite(beats) || beats <= 0) beats = 1;
+            beats = std::max(beats, kShortestBeats);
             const std::string pitch = token.substr(0, colon);
             std::optional<int> note;
             if (pitch != "r") {
@@ -331,7 +333,7 @@ std::optional<ArrangedMusic> Arranger::Run() {
         json::Read(*melody, "transpose", _transpose);
         _transpose = std::clamp(_transpose, -36, 36);
         json::Read(*melody, "ring", _ring);
-        _ring = std::isfinite(_ring) ? std::clamp(_ring, 0.0, 4.0) : 0.12;
+        _ring = std::isfinite(_ring) ? std::clamp(_ring, 0.0, 1.0) : 0.12;
         if (const nlohmann::json* echo = json::Member(*melody, "echo")) {
             json::Read(*echo, "beats", _echo.beats);
             json::Read(*echo, "gain", _echo.gain);

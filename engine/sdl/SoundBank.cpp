@@ -83,6 +83,9 @@ std::optional<EffectRecipe> ReadEffect(const nlohmann::json& value) {
             }
         }
     }
+    constexpr double longest = SoundBank::kLongestEffect;
+    std::erase_if(recipe.notes, [](const SynthNote& n) { return n.start >= longest; });
+    for (SynthNote& note : recipe.notes) note.length = std::min(note.length, longest - note.start);
     return recipe;
 }
 

@@ -30,6 +30,8 @@ struct MusicRecipe {
 class SoundBank {
 public:
     static constexpr const char* ResourcePath = "Audio/Synth";
+    // An effect is a moment, not a track: nothing of it sounds past this many seconds.
+    static constexpr double kLongestEffect = 8.0;
 
     static SoundBank Load(std::string_view resourcePath = ResourcePath);
     static SoundBank Parse(std::string_view text, std::string_view source = "the sound file");

@@ -5,7 +5,6 @@
 #include "AudioTestSupport.h"
 #include "engine/sdl/NoteName.h"
 #include "engine/sdl/SoundBank.h"
-#include "engine/sdl/SynthNoteJson.h"
 
 namespace engine::sdltest {
 namespace {
@@ -68,15 +67,17 @@ TEST(SoundBankTest, NumbersAreHeldToWhatANoteCanDo) {
     const EffectRecipe* wild = bank.Effect("wild");
     ASSERT_NE(wild, nullptr);
     EXPECT_EQ(wild->level, 2.0);
-    ASSERT_EQ(wild->notes.size(), 7u);  // the note and six echoes at most
+    // Six echoes at most, 2 s apart at most, and only those that start within an effect's longest time.
+    ASSERT_EQ(wild->notes.size(), 4u);
     const SynthNote& note = wild->notes[0];
-    EXPECT_EQ(note.length, kLongestSynthNote);
+    EXPECT_EQ(note.length, SoundBank::kLongestEffect);
     EXPECT_EQ(note.amplitude, 1.0);
     EXPECT_EQ(note.pan, -1.0);
     EXPECT_EQ(note.frequency, 20000.0);
     EXPECT_EQ(note.start, 0.0);
     EXPECT_EQ(note.decay, 0.0);
-    EXPECT_LE(wild->notes.back().start, 6 * 2.0);
+    EXPECT_EQ(wild->notes.back().start, 6.0);
+    EXPECT_EQ(wild->notes.back().length, 2.0);
 
     const EffectRecipe* run = bank.Effect("run");
     ASSERT_NE(run, nullptr);
