@@ -117,6 +117,13 @@ TEST_F(ShippedSoundsTest, MusicLoopsAreLongDoNotClipAndChangeTheirPhrase) {
         const std::vector<int16_t> middle =
             ClipSynthesiser::ToPcm({pass.begin() + 2 * quarter, pass.begin() + 3 * quarter});
         EXPECT_LT(Likeness(opening, middle), 0.5);
+        // Where the loop wraps, the wave moves on no more sharply than it does anywhere in the piece.
+        std::vector<float> join(2 * 2048, 0.f);
+        score.Render(score.Frames() - 1024, 2048, join.data());
+        double steepest = 0;
+        for (size_t i = 2; i < pass.size(); ++i) steepest = std::max(steepest, std::fabs(double{pass[i]} - pass[i - 2]));
+        const size_t wrap = 2 * 1024;
+        for (size_t c = 0; c < 2; ++c) EXPECT_LE(std::fabs(double{join[wrap + c]} - join[wrap + c - 2]), steepest);
     }
 }
 
