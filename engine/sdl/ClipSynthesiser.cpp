@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/NoteName.h"
+
 namespace engine {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
-// Small deterministic generator for the note choices (seeded by the name).
+// Small deterministic generator for the notes of a clip without a recipe (seeded by the name).
 class Lcg {
 public:
     explicit Lcg(uint32_t seed) : _state(seed ? seed : 1u) {}
@@ -23,39 +23,7 @@ private:
     uint32_t _state;
 };
 
-double NoteFrequency(int semitonesFromA4) {
-    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
-}
-
-// One sample of a soft waveform: 0 sine, 1 triangle, 2 a rounded square (sine with odd harmonics).
-double Wave(int shape, double phase) {
-    switch (shape) {
-        case 1: {
-            const double t = phase / kTau - std::floor(phase / kTau);
-            return 4.0 * std::fabs(t - 0.5) - 1.0;
-        }
-        case 2:
-            return (std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5) * 0.8;
-        default:
-            return std::sin(phase);
-    }
-}
-
-// Adds a note into a mono buffer with a quick attack and an exponential decay that reaches silence by its
-// end.
-void AddNote(std::vector<double>& buf, int rate, double start, double length, double freq, double amp,
-             int shape) {
-    const int first = static_cast<int>(start * rate);
-    const int count = static_cast<int>(length * rate);
-    const double attack = 0.005 * rate;
-    for (int i = 0; i < count && first + i < static_cast<int>(buf.size()); ++i) {
-        const double env =
-            std::min(1.0, i / attack) * std::exp(-4.0 * i / count) * (1.0 - static_cast<double>(i) / count);
-        buf[first + i] += amp * env * Wave(shape, kTau * freq * i / rate);
-    }
-}
-
-const int kPentatonic[] = {0, 2, 4, 7, 9};  // major pentatonic steps
+constexpr int kPentatonic[] = {0, 2, 4, 7, 9};  // major pentatonic steps
 
 int ScaleNote(int root, int degree) {
     const int octave = degree >= 0 ? degree / 5 : -((-degree + 4) / 5);
@@ -63,49 +31,76 @@ int ScaleNote(int root, int degree) {
     return root + octave * 12 + kPentatonic[step];
 }
 
-std::vector<double> Effect(uint32_t h, int rate) {
+SynthWave Tonal(int choice) {
+    return choice == 0 ? SynthWave::Sine : choice == 1 ? SynthWave::Triangle : SynthWave::Soft;
+}
+
+// A blip of one to three notes.
+std::vector<SynthNote> NamedEffect(uint32_t h) {
     Lcg rng(h);
     const int notes = 1 + rng.Below(3);
     const double noteLength = 0.06 + rng.Below(60) / 1000.0;
-    const int shape = rng.Below(3);
-    const int root = rng.Below(12);  // A4 .. G#5
+    const SynthWave wave = Tonal(rng.Below(3));
+    const int root = 69 + rng.Below(12);
     const bool rising = rng.Below(2) == 0;
-    std::vector<double> buf(static_cast<size_t>((notes * noteLength * 0.8 + noteLength + 0.02) * rate), 0.0);
+    std::vector<SynthNote> out;
     for (int n = 0; n < notes; ++n) {
         const int degree = rising ? n * (1 + rng.Below(2)) : -n * (1 + rng.Below(2));
-        AddNote(buf, rate, n * noteLength * 0.8, noteLength, NoteFrequency(ScaleNote(root, degree)), 0.45,
-                shape);
+        out.push_back({.start = n * noteLength * 0.8, .length = noteLength, .wave = wave,
+                       .frequency = NoteFrequency(ScaleNote(root, degree)), .amplitude = 0.45,
+                       .attack = 0.005, .decay = 4 / noteLength});
     }
-    return buf;
+    return out;
 }
 
-std::vector<double> Music(uint32_t h, int rate) {
+// Four bars of melody over a bass line.
+std::vector<SynthNote> NamedMusic(uint32_t h, double& loopSeconds) {
     Lcg rng(h);
     const double beat = 60.0 / (88 + rng.Below(32));
-    const int root = -12 + rng.Below(7);      // the key, around A3..E4
-    const int progression[4] = {0, 5, 3, 4};  // I, vi, IV, V as pentatonic-ish degrees
-    const int bars = 4, beatsPerBar = 4;
-    std::vector<double> buf(static_cast<size_t>(bars * beatsPerBar * beat * rate), 0.0);
-    const int leadShape = rng.Below(2);
+    const int root = 57 + rng.Below(7);
+    const int progression[4] = {0, 5, 3, 4};
+    const SynthWave lead = Tonal(rng.Below(2));
+    std::vector<SynthNote> out;
     int degree = 5;
-    for (int bar = 0; bar < bars; ++bar) {
-        const int chord = progression[bar];
-        for (int b = 0; b < beatsPerBar; ++b) {
-            const double t = (bar * beatsPerBar + b) * beat;
-            AddNote(buf, rate, t, beat * 0.95, NoteFrequency(ScaleNote(root - 12, chord)), 0.22, 0);
-            // Eighth-note melody wandering over the scale, with the odd rest.
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int b = 0; b < 4; ++b) {
+            const double t = (bar * 4 + b) * beat;
+            out.push_back({.start = t, .length = beat * 0.95, .frequency = NoteFrequency(ScaleNote(root - 12, progression[bar])),
+                           .amplitude = 0.22, .attack = 0.005, .decay = 3 / beat});
             for (int half = 0; half < 2; ++half) {
                 if (rng.Below(5) == 0) continue;
                 degree = std::clamp(degree + rng.Below(5) - 2, 2, 10);
-                AddNote(buf, rate, t + half * beat / 2, beat / 2 * 0.9,
-                        NoteFrequency(ScaleNote(root, degree)), 0.16, leadShape);
+                out.push_back({.start = t + half * beat / 2, .length = beat / 2 * 0.9, .wave = lead,
+                               .frequency = NoteFrequency(ScaleNote(root, degree)), .amplitude = 0.16,
+                               .attack = 0.005, .decay = 6 / beat});
             }
         }
     }
-    return buf;
+    loopSeconds = 16 * beat;
+    return out;
+}
+
+// The gain that brings an effect to the common loudness without letting it clip.
+double LoudnessGain(const std::vector<float>& stereo, int rate, double level) {
+    const size_t window = static_cast<size_t>(rate / 20) * 2;
+    double peak = 0, sum = 0, loudest = 0;
+    for (size_t i = 0; i < stereo.size(); ++i) {
+        const double v = stereo[i];
+        peak = std::max(peak, std::fabs(v));
+        sum += v * v;
+        if (i >= window) sum -= static_cast<double>(stereo[i - window]) * stereo[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    if (peak <= 0) return 1;
+    const double rms = std::sqrt(std::max(0.0, loudest) / static_cast<double>(std::min(window, stereo.size())));
+    const double wanted = rms > 0 ? ClipSynthesiser::kEffectLoudness * level / rms : 1.0;
+    return std::min(wanted, ClipSynthesiser::kPeakCeiling / peak);
 }
 
 }  // namespace
+
+ClipSynthesiser::ClipSynthesiser(SoundBank bank, int sampleRate)
+    : _bank(std::move(bank)), _rate(std::max(8000, sampleRate)) {}
 
 uint32_t ClipSynthesiser::NameHash(std::string_view name) {
     uint32_t h = 2166136261u;  // FNV-1a
@@ -116,14 +111,32 @@ uint32_t ClipSynthesiser::NameHash(std::string_view name) {
     return h;
 }
 
-std::vector<int16_t> ClipSynthesiser::Synthesise(std::string_view name, ClipKind kind, int sampleRate) {
-    sampleRate = std::max(8000, sampleRate);
-    const uint32_t h = NameHash(name);
-    const std::vector<double> mono = kind == ClipKind::Music ? Music(h, sampleRate) : Effect(h, sampleRate);
-    std::vector<int16_t> out(mono.size() * kChannels);
-    for (size_t i = 0; i < mono.size(); ++i) {
-        const auto s = static_cast<int16_t>(std::lround(std::clamp(mono[i], -1.0, 1.0) * 32000.0));
-        for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] = s;
+SynthScore ClipSynthesiser::Score(std::string_view name, ClipKind kind) const {
+    if (kind == ClipKind::Music) {
+        if (const MusicRecipe* recipe = _bank.Music(name)) {
+            return SynthScore(recipe->notes, _rate, recipe->loopSeconds, recipe->gain);
+        }
+        double loop = 0;
+        const std::vector<SynthNote> notes = NamedMusic(NameHash(name), loop);
+        return SynthScore(notes, _rate, loop);
+    }
+    if (const EffectRecipe* recipe = _bank.Effect(name)) return SynthScore(recipe->notes, _rate);
+    return SynthScore(NamedEffect(NameHash(name)), _rate);
+}
+
+std::vector<int16_t> ClipSynthesiser::Synthesise(std::string_view name, ClipKind kind) const {
+    const SynthScore score = Score(name, kind);
+    const std::vector<float> rendered = score.RenderAll();
+    if (kind == ClipKind::Music) return ToPcm(rendered);
+    const EffectRecipe* recipe = _bank.Effect(name);
+    return ToPcm(rendered, LoudnessGain(rendered, _rate, recipe ? recipe->level : 1.0));
+}
+
+std::vector<int16_t> ClipSynthesiser::ToPcm(const std::vector<float>& samples, double gain) {
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double v = std::clamp(samples[i] * gain, -1.0, 1.0);
+        out[i] = static_cast<int16_t>(std::lround(v * 32767.0));
     }
     return out;
 }

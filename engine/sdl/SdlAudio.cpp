@@ -8,14 +8,32 @@
 namespace engine {
 
 namespace {
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
+
+// The mixer's music hook: it runs on the audio thread and is the first to write each block.
+void SDLCALL FillMusic(void* streams, Uint8* stream, int bytes) {
+    static_cast<MusicStreams*>(streams)->Fill(reinterpret_cast<int16_t*>(stream),
+                                              bytes / static_cast<int>(sizeof(int16_t) * ClipSynthesiser::kChannels));
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio() : _voices(kVoices) {}
+SdlAudio::SdlAudio(SoundBank bank)
+    : _synthesiser(std::make_shared<const ClipSynthesiser>(std::move(bank))),
+      _streams(std::make_unique<MusicStreams>()),
+      _builder(std::make_unique<ClipBuilder>(_synthesiser)),
+      _voices(kVoices) {
+    Mix_HookMusic(&FillMusic, _streams.get());
+}
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    return Open(SoundBank::Load());
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(SoundBank bank) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("No audio device ({}): the game carries on silently", SDL_GetError());
         return nullptr;
@@ -27,17 +45,25 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(kVoices);
-    return std::unique_ptr<SdlAudio>(new SdlAudio());
+    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(bank)));
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_HookMusic(nullptr, nullptr);  // takes the mixer's lock: no block is being rendered after this
+    _builder.reset();
     Mix_HaltChannel(-1);
     _clips.clear();  // chunks go before the device closes
     Mix_CloseAudio();
 }
 
 void SdlAudio::SynthesiseClip(const std::string& name, ClipKind kind) {
-    AddClip(name, ClipSynthesiser::Synthesise(name, kind));
+    if (kind == ClipKind::Effect) {
+        _builder->Queue(name);
+        return;
+    }
+    auto score = std::make_shared<const SynthScore>(_synthesiser->Score(name, kind));
+    if (auto old = _scores.find(name); old != _scores.end()) _streams->StopScore(old->second.get());
+    _scores[name] = std::move(score);
 }
 
 bool SdlAudio::AddClip(const std::string& name, std::vector<int16_t> samples) {
@@ -61,14 +87,36 @@ bool SdlAudio::AddClip(const std::string& name, std::vector<int16_t> samples) {
     return true;
 }
 
-VoiceId SdlAudio::Play(const std::string& name, float volume, int loops) {
+void SdlAudio::AdoptBuilt() {
+    for (auto& [name, samples] : _builder->TakeFinished()) AddClip(name, std::move(samples));
+}
+
+void SdlAudio::WaitForClips() {
+    _builder->WaitUntilIdle();
+    AdoptBuilt();
+}
+
+bool SdlAudio::HasClip(const std::string& clip) const {
+    return _clips.count(clip) != 0 || _scores.count(clip) != 0 || _builder->IsPending(clip);
+}
+
+VoiceId SdlAudio::Play(const std::string& name, float volume, bool loop) {
+    AdoptBuilt();
+    if (auto score = _scores.find(name); score != _scores.end()) {
+        _streams->Start(++_lastVoice, score->second, volume, loop);
+        return _lastVoice;
+    }
     auto it = _clips.find(name);
+    if (it == _clips.end()) {
+        if (std::optional<std::vector<int16_t>> samples = _builder->Take(name)) AddClip(name, std::move(*samples));
+        it = _clips.find(name);
+    }
     if (it == _clips.end()) {
         Log::WarningOnce("audio-clip:" + name, "No clip named '" + name + "'");
         return 0;
     }
     Mix_Chunk* chunk = it->second->chunk.get();
-    const int ch = Mix_PlayChannel(-1, chunk, loops);
+    const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kVoices) return 0;  // every voice busy: the sound is dropped
     Mix_Volume(ch, MixVolume(volume));
     _voices[ch] = {++_lastVoice, chunk};
@@ -85,29 +133,39 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 
 void SdlAudio::Stop(VoiceId voice) {
     const int ch = ChannelOf(voice);
-    if (ch < 0) return;
+    if (ch < 0) {
+        _streams->Stop(voice);
+        return;
+    }
     Mix_HaltChannel(ch);
     _voices[ch] = {};
 }
 
 void SdlAudio::StopAll() {
     Mix_HaltChannel(-1);
+    _streams->StopAll();
     std::fill(_voices.begin(), _voices.end(), Voice{});
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == _voices[ch].chunk;
+    if (ch < 0) return _streams->IsPlaying(voice);
+    return Mix_Playing(ch) && Mix_GetChunk(ch) == _voices[ch].chunk;
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
     const int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (ch >= 0) {
+        Mix_Volume(ch, MixVolume(volume));
+    } else {
+        _streams->SetVolume(voice, volume);
+    }
 }
 
 void SdlAudio::SetMuted(bool muted) {
     _muted = muted;
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    _streams->SetMuted(muted);
 }
 
 }  // namespace engine

@@ -1,44 +1,13 @@
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/ClipSynthesiser.h"
+#include "AudioTestSupport.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace engine::sdltest {
 namespace {
-
-int Peak(const std::vector<int16_t>& s) {
-    int peak = 0;
-    for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-    return peak;
-}
-
-TEST(ClipSynthesiserTest, EffectsAreShortDistinctTonesAndTheSameEveryTime) {
-    const auto a = ClipSynthesiser::Synthesise("PickupPuzzle", ClipKind::Effect);
-    const auto b = ClipSynthesiser::Synthesise("PutDownPuzzle", ClipKind::Effect);
-    EXPECT_EQ(a, ClipSynthesiser::Synthesise("PickupPuzzle", ClipKind::Effect));
-    EXPECT_NE(a, b);
-    const double seconds = a.size() / 2.0 / ClipSynthesiser::kSampleRate;
-    EXPECT_GT(seconds, 0.05);
-    EXPECT_LT(seconds, 0.6);
-    EXPECT_GT(Peak(a), 3000);   // audible
-    EXPECT_LT(Peak(a), 32767);  // not clipped
-}
-
-TEST(ClipSynthesiserTest, MusicIsALongerLoopThatStartsAndEndsInSilence) {
-    const auto m = ClipSynthesiser::Synthesise("LevelBg", ClipKind::Music);
-    const double seconds = m.size() / 2.0 / ClipSynthesiser::kSampleRate;
-    EXPECT_GT(seconds, 4.0);
-    EXPECT_LT(seconds, 20.0);
-    EXPECT_LT(Peak(m), 32767);
-    EXPECT_NE(m, ClipSynthesiser::Synthesise("MainMenuBg", ClipKind::Music));
-    // Seamless: no click where the loop wraps around.
-    EXPECT_LT(std::abs(m.front()), 200);
-    EXPECT_LT(std::abs(m.back()), 200);
-}
 
 class SdlAudioTest : public ::testing::Test {
 protected:
@@ -46,7 +15,7 @@ protected:
         // ctest runs with SDL_AUDIODRIVER=dummy; by hand, make sure no speaker is needed.
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(0), 0);
-        audio = SdlAudio::Open();
+        audio = SdlAudio::Open(ShippedBank());
         ASSERT_TRUE(audio) << "the dummy audio driver should always open";
     }
     void TearDown() override {
@@ -57,18 +26,20 @@ protected:
 };
 
 TEST_F(SdlAudioTest, PlaysRegisteredClipsAsVoicesThatCanBeStopped) {
-    audio->SynthesiseClip("LevelBg", ClipKind::Music);
-    audio->SynthesiseClip("BlockDrop", ClipKind::Effect);
-    EXPECT_TRUE(audio->HasClip("LevelBg"));
+    audio->SynthesiseClip("music_level", ClipKind::Music);
+    audio->SynthesiseClip("sfx_block_drop", ClipKind::Effect);
+    EXPECT_TRUE(audio->HasClip("music_level"));
+    EXPECT_TRUE(audio->HasClip("sfx_block_drop"));
     EXPECT_FALSE(audio->HasClip("Nothing"));
     EXPECT_EQ(audio->PlayOneShot("Nothing", 1), 0u);
 
-    const VoiceId music = audio->PlayLoop("LevelBg", 0.5f);
-    const VoiceId blip = audio->PlayOneShot("BlockDrop", 1);
+    const VoiceId music = audio->PlayLoop("music_level", 0.5f);
+    const VoiceId blip = audio->PlayOneShot("sfx_block_drop", 1);  // wanted before the worker got to it
     ASSERT_NE(music, 0u);
     ASSERT_NE(blip, 0u);
     EXPECT_NE(music, blip);
     EXPECT_TRUE(audio->IsPlaying(music));
+    EXPECT_TRUE(audio->IsPlaying(blip));
     audio->Stop(music);
     EXPECT_FALSE(audio->IsPlaying(music));
     audio->SetMuted(true);
@@ -77,13 +48,40 @@ TEST_F(SdlAudioTest, PlaysRegisteredClipsAsVoicesThatCanBeStopped) {
     EXPECT_FALSE(audio->IsPlaying(blip));
 }
 
+TEST_F(SdlAudioTest, MusicStreamsFromItsScoreAndEffectsAreBuiltInTheBackground) {
+    for (const std::string& name : ShippedBank().EffectNames()) audio->SynthesiseClip(name, ClipKind::Effect);
+    audio->SynthesiseClip("music_main_menu", ClipKind::Music);
+    const VoiceId music = audio->PlayLoop("music_main_menu", 0.25f);
+    ASSERT_NE(music, 0u);
+    EXPECT_EQ(audio->Streams().PlayingCount(), 1);
+    audio->SetVolume(music, 0.f);
+    EXPECT_TRUE(audio->IsPlaying(music));
+    audio->WaitForClips();
+    for (const std::string& name : ShippedBank().EffectNames()) {
+        EXPECT_TRUE(audio->HasClip(name));
+        EXPECT_NE(audio->PlayOneShot(name, 1), 0u) << name;
+    }
+    // Music played once ends by itself, like an effect.
+    const VoiceId once = audio->PlayOneShot("music_main_menu", 1);
+    EXPECT_TRUE(audio->IsPlaying(once));
+    audio->StopAll();
+    EXPECT_EQ(audio->Streams().PlayingCount(), 0);
+}
+
 TEST_F(SdlAudioTest, ReplacingAClipStopsTheVoicesStillPlayingIt) {
-    audio->SynthesiseClip("LevelBg", ClipKind::Music);
-    const VoiceId v = audio->PlayLoop("LevelBg", 1);
+    audio->SynthesiseClip("music_level", ClipKind::Music);
+    const VoiceId v = audio->PlayLoop("music_level", 1);
     ASSERT_TRUE(audio->IsPlaying(v));
-    audio->SynthesiseClip("LevelBg", ClipKind::Music);
+    audio->SynthesiseClip("music_level", ClipKind::Music);
     EXPECT_FALSE(audio->IsPlaying(v));
-    EXPECT_TRUE(audio->IsPlaying(audio->PlayLoop("LevelBg", 1)));
+    EXPECT_TRUE(audio->IsPlaying(audio->PlayLoop("music_level", 1)));
+
+    audio->SynthesiseClip("sfx_bomb", ClipKind::Effect);
+    const VoiceId bomb = audio->PlayLoop("sfx_bomb", 1);
+    ASSERT_TRUE(audio->IsPlaying(bomb));
+    audio->SynthesiseClip("sfx_bomb", ClipKind::Effect);
+    audio->WaitForClips();
+    EXPECT_FALSE(audio->IsPlaying(bomb));
 }
 
 TEST(SdlAudioOpenTest, NoDeviceMeansNoBackend) {
