@@ -1,7 +1,6 @@
 #include "screens/UIGameFailLevelId.h"
 
-#include <string>
-
+#include "foundation/LanguageManager.h"
 #include "gameplay/GameManager.h"
 
 void UIGameFailLevelId::Awake() {
@@ -20,7 +19,14 @@ void UIGameFailLevelId::OnDisable() {
 
 void UIGameFailLevelId::Refresh(GameOverType /*type*/) {
     engine::Text* text = _text.Get();
-    SaveManager* save = _saveManager.Get();
-    if (!text || !save) return;
-    text->text = "LEVEL " + std::to_string(save->Save().LastPlayLevelId);
+    if (!text || !_saveManager || !_gameManager) return;
+    text->text = LabelText();
+}
+
+std::string UIGameFailLevelId::LabelText() const {
+    if (_gameManager->GameMode() == ::GameMode::Sudoku) {
+        return Orvo::Language::LanguageManager::Instance().GetTextByKey(EndlessModeKey);
+    }
+    const int levelId = _saveManager->Save().LastPlayLevelId;
+    return levelId >= 1 ? LevelPrefix + std::to_string(levelId) : std::string();
 }
