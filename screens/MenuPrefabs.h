@@ -70,6 +70,10 @@ public:
     static UILevelListMenu& MakeLevelListMenu(engine::Scene& scene, engine::GameObject& parent);
     static UISettingMenu& MakeSettingMenu(engine::Scene& scene, engine::GameObject& parent, MenusScreen& out);
     static UILoading& MakeLoading(engine::Scene& scene, engine::GameObject& parent);
+    // An on/off switch for the music (`isMusic`) or the sound effects: a button with an "On" and an "Off"
+    // picture, 220 by 110 at `position`. Every screen with these switches uses this one look.
+    static UIAudioSwitcher& MakeAudioSwitch(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                            bool isMusic, engine::Vector2 position);
     // The level list's templates: a page of 12 buttons in 3 columns and 4 rows, and a page dot.
     static engine::GameObject& MakeLevelPage(engine::Scene& scene, engine::GameObject& parent);
     static engine::GameObject& MakeLevelPageDot(engine::Scene& scene, engine::GameObject& parent);
