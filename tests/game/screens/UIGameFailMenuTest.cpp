@@ -119,6 +119,28 @@ TEST_F(UIGameFailMenuTest, ContinuingWithTooFewCoinsOpensTheStoreAndKeepsTheOffe
     EXPECT_EQ(Record().CoinCount().Value(), 0);
 }
 
+// The store opened over the offer hides the medium rectangle while it is open, and the offer shows it again
+// when it is back on top; the banner stays hidden throughout. A store opened with no offer on screen leaves
+// the advertisements alone.
+TEST_F(UIGameFailMenuTest, TheStoreOpenedOverTheOfferHidesTheRectangleUntilTheOfferIsBackOnTop) {
+    Game().StartSudokuGame();
+    LoseNormally();
+    ads->calls.clear();
+    ASSERT_TRUE(Press("CoinContinue"));  // too few coins: the store opens
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{std::string("HideMREC") + kDefault}));
+    ads->calls.clear();
+    Game().BackFromStoreMenu();
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{std::string("ShowMREC") + kDefault}));
+
+    Saves().GetCoin(100);
+    ASSERT_TRUE(Press("CoinContinue"));
+    Run(0.6);
+    ads->calls.clear();
+    Game().CallStoreMenu();
+    Game().BackFromStoreMenu();
+    EXPECT_TRUE(ads->calls.empty()) << "the offer has closed; the rectangle is not its to show";
+}
+
 // The panel stops taking presses as it starts to slide out, so a double tap pays once.
 TEST_F(UIGameFailMenuTest, ContinuingForCoinsPaysOnceAndClosesTheOffer) {
     Game().StartSudokuGame();
