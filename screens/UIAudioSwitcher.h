@@ -1,7 +1,7 @@
 #pragma once
 // One on/off switch of the sound effects, or of the music with `_isMusic` (the settings panel's and the pause
 // menu's). Its pictures show the saved setting from the next save update on; enabling it alone does not
-// repaint it, so a screen that opens over it calls Refresh.
+// repaint it, so a screen that shows it calls Refresh when it opens.
 #include "data/SaveManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
