@@ -127,8 +127,9 @@ private:
     void ReadFile();
     void SetAsideDamagedFile(const char* why);
     std::chrono::system_clock::time_point Now() const;
-    // The time since a stored date text; none for an empty or unreadable text.
-    std::optional<std::chrono::system_clock::duration> Since(const std::string& stored) const;
+    // The local clock time since a stored date text; none for an empty or unreadable text, or a date
+    // outside the years a claim can have been made in.
+    std::optional<std::chrono::seconds> Since(const std::string& stored) const;
     Tovric::Runtime::CallbackValue<int>* CounterOf(RewardType type);
     const PuzzleLibrary* LibraryFor(GameMode mode);
 

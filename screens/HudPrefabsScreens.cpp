@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "screens/HudBuild.h"
 #include "screens/HudPrefabs.h"
+#include "screens/MenuPrefabs.h"
 #include "screens/UIAlphaLink.h"
 #include "screens/UIGameFailLevelId.h"
 
@@ -134,23 +135,26 @@ UIGameFailReplayMenu& HudPrefabs::MakeGameFailReplayMenu(Scene& scene, GameObjec
 UIGamePauseMenu& HudPrefabs::MakeGamePauseMenu(Scene& scene, GameObject& parent) {
     MenuParts menu = MakeMenu(scene, parent, "UIGamePauseMenu", kAboveScreen, "Pause");
     engine::Button& resume =
-        HudBuild::MakeButton(scene, menu.panel, "Continue", "Continue", {620, 130}, {0, 200});
-    engine::Button& home = HudBuild::MakeButton(scene, menu.panel, "Home", "Home", {620, 130}, {0, 40});
+        HudBuild::MakeButton(scene, menu.panel, "Continue", "Continue", {620, 130}, {0, 230});
+    engine::Button& home = HudBuild::MakeButton(scene, menu.panel, "Home", "Home", {620, 130}, {0, 80});
     engine::Button& replay =
-        HudBuild::MakeButton(scene, menu.panel, "Replay", "Replay", {620, 130}, {0, -120});
-    engine::Button& music = HudBuild::MakeButton(scene, menu.panel, "Music", "Music", {300, 120},
-                                                 {-160, -300}, HudBuild::PanelColor.WithAlpha(0.6f));
-    engine::Button& sound = HudBuild::MakeButton(scene, menu.panel, "Sound", "Sound", {300, 120}, {160, -300},
-                                                 HudBuild::PanelColor.WithAlpha(0.6f));
+        HudBuild::MakeButton(scene, menu.panel, "Replay", "Replay", {620, 130}, {0, -70});
+    // The switches look and sit as on the settings panel: a label on the left, the switch on the right.
+    HudBuild::Label(scene, menu.panel, "Music", 56, {360, 100}, {-170, -230});
+    UIAudioSwitcher& music = MenuPrefabs::MakeAudioSwitch(scene, menu.panel, "Music", true, {200, -230});
+    HudBuild::Label(scene, menu.panel, "Sound", 56, {360, 100}, {-170, -370});
+    UIAudioSwitcher& sound = MenuPrefabs::MakeAudioSwitch(scene, menu.panel, "Sound", false, {200, -370});
     UIGamePauseMenu& pause = menu.root.AddComponentWith<UIGamePauseMenu>([&](UIGamePauseMenu& m) {
         m._pauseMenuBg = &menu.bg;
         m._pauseMenuContainer = &menu.panel;
+        m._musicSwitcher = &music;
+        m._soundSwitcher = &sound;
     });
     HudBuild::Bind(resume, pause, &UIGamePauseMenu::OnContinueClick);
     HudBuild::Bind(home, pause, &UIGamePauseMenu::OnHomeClick);
     HudBuild::Bind(replay, pause, &UIGamePauseMenu::OnReplayClick);
-    HudBuild::Bind(music, pause, &UIGamePauseMenu::OnMusicClick);
-    HudBuild::Bind(sound, pause, &UIGamePauseMenu::OnSoundClick);
+    HudBuild::Bind(*music.GetComponent<engine::Button>(), pause, &UIGamePauseMenu::OnMusicClick);
+    HudBuild::Bind(*sound.GetComponent<engine::Button>(), pause, &UIGamePauseMenu::OnSoundClick);
     return pause;
 }
 

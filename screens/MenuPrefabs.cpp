@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "foundation/CanvasGroupExtensions.h"
 #include "foundation/LanguageTool.h"
-#include "gameplay/GameManager.h"
 #include "screens/HudBuild.h"
 #include "screens/HudPrefabs.h"
 #include "screens/UIStoreMenu.h"
@@ -68,6 +67,10 @@ UIMainMenu& MenuPrefabs::MakeMainMenu(Scene& scene, GameObject& parent, MenusScr
     coins.rectTransform()->SetAnchoredPosition({-360, TopBarY});
     out.coinCounter = &coins;
     out.coinIcon = coins.gameObject().FindChild("CoinIcon");
+    // Credits from random rewards are shown beside the coins, with the same add button to the store.
+    UICreditsCounter& credits = HudPrefabs::MakeCreditsCounter(scene, root);
+    credits.rectTransform()->SetAnchoredPosition({-40, TopBarY});
+    out.creditsCounter = &credits;
     out.buttons.settings = &IconButton(scene, root, "SettingsButton", "gear", {450, TopBarY});
     MakeTitle(scene, root, 560);
 
@@ -91,7 +94,7 @@ UIMainMenu& MenuPrefabs::MakeMainMenu(Scene& scene, GameObject& parent, MenusScr
     UIMainMenu& menu = root.AddComponentWith<UIMainMenu>([&](UIMainMenu& m) { m.versionTxt = &version; });
     HudBuild::Bind(*out.buttons.play, menu, &UIMainMenu::OnSudokuGameClick);
     HudBuild::Bind(*out.buttons.levels, menu, &UIMainMenu::OnLevelListMenuClick);
-    out.buttons.store->onClick.Add(out.buttons.store, [] { GameManager::Instance().CallStoreMenu(); });
+    HudBuild::Bind(*out.buttons.store, menu, &UIMainMenu::OnStoreClick);
     out.mainMenu = &menu;
     return menu;
 }

@@ -4,7 +4,7 @@
 // every button and hands back the parts the rest of the scene needs. The store is built elsewhere; the
 // canvas only switches it. Positions are from the screen's centre of the 1080 by 1920 reference canvas.
 //
-// Main menu: the coin counter and the settings gear at the top, the title, the continue button, the
+// Main menu: the coin and credits counters and the settings gear at the top, the title, the continue button, the
 // endless game, the level list, a row of the daily gift, the prize wheel and the store, and the version
 // label. The daily gift and prize wheel buttons have no listener: whoever builds those panels binds them.
 #include "engine/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "screens/UIAudioSwitcher.h"
 #include "screens/UICanvas.h"
 #include "screens/UICoinCounter.h"
+#include "screens/UICreditsCounter.h"
 #include "screens/UILastLevelButton.h"
 #include "screens/UILevelListMenu.h"
 #include "screens/UILoading.h"
@@ -41,6 +42,7 @@ struct MenusScreen {
     UILastLevelButton* continueButton = nullptr;
     UICoinCounter* coinCounter = nullptr;
     engine::GameObject* coinIcon = nullptr;  // the counter's coin picture, where coin bursts land
+    UICreditsCounter* creditsCounter = nullptr;
     UILevelListMenu* levelList = nullptr;
     UISettingMenu* settings = nullptr;
     UIAudioSwitcher* soundSwitch = nullptr;
@@ -70,6 +72,10 @@ public:
     static UILevelListMenu& MakeLevelListMenu(engine::Scene& scene, engine::GameObject& parent);
     static UISettingMenu& MakeSettingMenu(engine::Scene& scene, engine::GameObject& parent, MenusScreen& out);
     static UILoading& MakeLoading(engine::Scene& scene, engine::GameObject& parent);
+    // An on/off switch for the music (`isMusic`) or the sound effects: a button with an "On" and an "Off"
+    // picture, 220 by 110 at `position`. Every screen with these switches uses this one look.
+    static UIAudioSwitcher& MakeAudioSwitch(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                            bool isMusic, engine::Vector2 position);
     // The level list's templates: a page of 12 buttons in 3 columns and 4 rows, and a page dot.
     static engine::GameObject& MakeLevelPage(engine::Scene& scene, engine::GameObject& parent);
     static engine::GameObject& MakeLevelPageDot(engine::Scene& scene, engine::GameObject& parent);

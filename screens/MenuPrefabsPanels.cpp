@@ -46,25 +46,6 @@ UILevelSwitchPageButton& MakeArrow(Scene& scene, GameObject& parent, const char*
     });
 }
 
-UIAudioSwitcher& MakeSwitch(Scene& scene, GameObject& parent, const char* name, bool isMusic, float y) {
-    GameObject& root = HudBuild::Ui(scene, parent, name, {220, 110}, {200, y});
-    HudBuild::AddImage(root, "rounded_square", Color::White().WithAlpha(0), true);
-    root.AddComponent<engine::Button>();
-    GameObject& on = HudBuild::Layer(scene, root, "On");
-    HudBuild::AddImage(on, "rounded_square", HudBuild::ButtonColor);
-    HudBuild::AddImage(HudBuild::Ui(scene, on, "Icon", {70, 70}), "check");
-    GameObject& off = HudBuild::Layer(scene, root, "Off");
-    HudBuild::AddImage(off, "rounded_square", kOff);
-    HudBuild::AddImage(HudBuild::Ui(scene, off, "Icon", {64, 64}), "close");
-    off.SetActive(false);
-    return root.AddComponentWith<UIAudioSwitcher>([&](UIAudioSwitcher& s) {
-        s._imageOn = &on;
-        s._imageOff = &off;
-        s._isOn = true;
-        s._isMusic = isMusic;
-    });
-}
-
 }  // namespace
 
 // ---- Level list ------------------------------------------------------------------------------------------
@@ -158,6 +139,26 @@ UILevelListMenu& MenuPrefabs::MakeLevelListMenu(Scene& scene, GameObject& parent
 
 // ---- Settings panel --------------------------------------------------------------------------------------
 
+UIAudioSwitcher& MenuPrefabs::MakeAudioSwitch(Scene& scene, GameObject& parent, const char* name, bool isMusic,
+                                              Vector2 position) {
+    GameObject& root = HudBuild::Ui(scene, parent, name, {220, 110}, position);
+    HudBuild::AddImage(root, "rounded_square", Color::White().WithAlpha(0), true);
+    root.AddComponent<engine::Button>();
+    GameObject& on = HudBuild::Layer(scene, root, "On");
+    HudBuild::AddImage(on, "rounded_square", HudBuild::ButtonColor);
+    HudBuild::AddImage(HudBuild::Ui(scene, on, "Icon", {70, 70}), "check");
+    GameObject& off = HudBuild::Layer(scene, root, "Off");
+    HudBuild::AddImage(off, "rounded_square", kOff);
+    HudBuild::AddImage(HudBuild::Ui(scene, off, "Icon", {64, 64}), "close");
+    off.SetActive(false);
+    return root.AddComponentWith<UIAudioSwitcher>([&](UIAudioSwitcher& s) {
+        s._imageOn = &on;
+        s._imageOff = &off;
+        s._isOn = true;
+        s._isMusic = isMusic;
+    });
+}
+
 UISettingMenu& MenuPrefabs::MakeSettingMenu(Scene& scene, GameObject& parent, MenusScreen& out) {
     GameObject& root = HudBuild::Layer(scene, parent, "UISettingMenu");
     root.AddComponent<engine::CanvasGroup>();
@@ -170,9 +171,9 @@ UISettingMenu& MenuPrefabs::MakeSettingMenu(Scene& scene, GameObject& parent, Me
         HudBuild::MakeButton(scene, panel, "CloseButton", "", {100, 100}, {340, 300}, HudBuild::ExitColor);
     HudBuild::AddImage(HudBuild::Ui(scene, close.gameObject(), "Icon", {60, 60}), "close");
     HudBuild::Label(scene, panel, "Sound", 56, {360, 100}, {-170, 70});
-    UIAudioSwitcher& sound = MakeSwitch(scene, panel, "SoundSwitcher", false, 70);
+    UIAudioSwitcher& sound = MakeAudioSwitch(scene, panel, "SoundSwitcher", false, {200, 70});
     HudBuild::Label(scene, panel, "Music", 56, {360, 100}, {-170, -130});
-    UIAudioSwitcher& music = MakeSwitch(scene, panel, "MusicSwitcher", true, -130);
+    UIAudioSwitcher& music = MakeAudioSwitch(scene, panel, "MusicSwitcher", true, {200, -130});
 
     UISettingMenu& menu = root.AddComponentWith<UISettingMenu>([&](UISettingMenu& m) {
         m._settingMenuBg = &bg;

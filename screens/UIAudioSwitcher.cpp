@@ -14,8 +14,9 @@ void UIAudioSwitcher::OnDisable() {
         save->OnSaveUpdated.Remove(this, &UIAudioSwitcher::OnSaveUpdated);
 }
 
-void UIAudioSwitcher::OnSaveUpdated() {
+void UIAudioSwitcher::Refresh() {
     const SaveManager* save = _saveManager.Get();
+    if (!save) save = SaveManager::Stored();
     if (!save) return;
     SetState(_isMusic ? save->Save().IsMusicOn : save->Save().IsSoundEffectOn);
 }

@@ -21,7 +21,15 @@ void UIGameFailLevelId::OnDisable() {
 
 void UIGameFailLevelId::Refresh(GameOverType /*type*/) {
     engine::Text* text = _text.Get();
-    SaveManager* save = _saveManager.Get();
-    if (!text || !save) return;
-    Orvo::Language::LanguageLabel::Show(*text, "LEVEL *", std::to_string(save->Save().LastPlayLevelId));
+    if (!text || !_saveManager || !_gameManager) return;
+    if (_gameManager->GameMode() == ::GameMode::Sudoku) {
+        Orvo::Language::LanguageLabel::Show(*text, EndlessModeKey);
+        return;
+    }
+    const int levelId = _saveManager->Save().LastPlayLevelId;
+    if (levelId >= 1) {
+        Orvo::Language::LanguageLabel::Show(*text, LevelKey, std::to_string(levelId));
+    } else {
+        Orvo::Language::LanguageLabel::Show(*text, "");
+    }
 }

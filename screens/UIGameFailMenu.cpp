@@ -21,10 +21,29 @@ void UIGameFailMenu::OnEnable() {
     }
     _gameManager = &GameManager::Instance();
     _gameManager->OnLevelFail.Add(this, &UIGameFailMenu::OnLevelFail);
+    _gameManager->OnStoreMenuOpen.Add(this, &UIGameFailMenu::OnStoreMenuOpen);
+    _gameManager->OnStoreMenuClose.Add(this, &UIGameFailMenu::OnStoreMenuClose);
 }
 
 void UIGameFailMenu::OnDisable() {
-    if (GameManager* game = _gameManager.Get()) game->OnLevelFail.Remove(this, &UIGameFailMenu::OnLevelFail);
+    GameManager* game = _gameManager.Get();
+    if (!game) return;
+    game->OnLevelFail.Remove(this, &UIGameFailMenu::OnLevelFail);
+    game->OnStoreMenuOpen.Remove(this, &UIGameFailMenu::OnStoreMenuOpen);
+    game->OnStoreMenuClose.Remove(this, &UIGameFailMenu::OnStoreMenuClose);
+}
+
+// The rectangle is drawn above every screen of the game, so it would cover the store's offers.
+void UIGameFailMenu::OnStoreMenuOpen() {
+    if (!_showsMREC) return;
+    if (AdManagerBase* ads = HudServices::Ads())
+        ads->HideMREC(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);
+}
+
+void UIGameFailMenu::OnStoreMenuClose() {
+    if (!_showsMREC) return;
+    if (AdManagerBase* ads = HudServices::Ads())
+        ads->ShowMREC(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);
 }
 
 void UIGameFailMenu::OnLevelFail(GameOverType type) {
@@ -34,6 +53,7 @@ void UIGameFailMenu::OnLevelFail(GameOverType type) {
         game->ConfirmGameFail();
         return;
     }
+    _showsMREC = true;
     if (AdManagerBase* ads = HudServices::Ads()) {
         ads->HideBanner(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);
         ads->ShowMREC(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);
@@ -120,6 +140,7 @@ void UIGameFailMenu::ExitLevel() {
 }
 
 void UIGameFailMenu::RestoreBanner() {
+    _showsMREC = false;
     if (AdManagerBase* ads = HudServices::Ads()) {
         ads->ShowBanner(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);
         ads->HideMREC(HudServices::DefaultAdLabel, HudServices::DefaultAdLabel);

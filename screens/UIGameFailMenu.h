@@ -1,7 +1,9 @@
 #pragma once
 // The continue offer when no tray piece fits: continue for 100 coins or by watching a rewarded ad (both bring
 // a fresh tray of placeable pieces onto the unchanged board), or give up. While it is open the banner ad
-// gives way to a medium rectangle. A timer-bomb loss never shows it: the loss is confirmed at once.
+// gives way to a medium rectangle, which the panel's layout keeps clear of; the store opened over the offer
+// (too few coins) hides the rectangle while it is open, and the offer shows it again once it is back on top.
+// A timer-bomb loss never shows it: the loss is confirmed at once.
 //
 // The panel stops taking presses the moment it starts to close, so a second tap during the slide-out can
 // neither pay for a second continue nor deal a second tray; the buttons' handlers check it too.
@@ -50,7 +52,11 @@ private:
     void SpawnPlaceablePuzzles();
     void ExitLevel();
     void RestoreBanner();
+    void OnStoreMenuOpen();
+    void OnStoreMenuClose();
 
+    // The offer has the medium rectangle on screen (from its opening to its closing).
+    bool _showsMREC = false;
     float _bgAlpha = 1;
     engine::Vector3 _containerStartPosition;
     engine::Handle<engine::CanvasGroup> _canvasGroup;

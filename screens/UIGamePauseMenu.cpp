@@ -26,6 +26,8 @@ bool UIGamePauseMenu::IsOpen() const {
 
 void UIGamePauseMenu::ShowPauseMenu() {
     if (engine::CanvasGroup* group = _canvasGroup.Get()) CanvasGroupExtensions::SetVisible(*group, true);
+    if (UIAudioSwitcher* music = _musicSwitcher.Get()) music->Refresh();
+    if (UIAudioSwitcher* sound = _soundSwitcher.Get()) sound->Refresh();
     if (engine::GameObject* container = _pauseMenuContainer.Get()) {
         engine::DOLocalMove(container->transform(), {0, 0, 0}, SlideSeconds);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The pause menu: continue, home (the saved game stays and can be resumed), replay, and the music and sound
-// switches. Continue, home and replay each ask for an interstitial with their own scene and position texts.
+// switches, which have the settings panel's switch look and show the saved settings whenever the menu opens.
+// Continue, home and replay each ask for an interstitial with their own scene and position texts.
 // The menu stops taking presses as soon as it starts to hide, so a double tap acts once.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "screens/UIAudioSwitcher.h"
 
 class UIGamePauseMenu : public engine::Behaviour {
 public:
@@ -18,6 +20,8 @@ public:
     // Editor values.
     engine::Handle<engine::Image> _pauseMenuBg;
     engine::Handle<engine::GameObject> _pauseMenuContainer;
+    engine::Handle<UIAudioSwitcher> _musicSwitcher;
+    engine::Handle<UIAudioSwitcher> _soundSwitcher;
 
     void ShowPauseMenu();
     void HidePauseMenu();

@@ -26,3 +26,8 @@ void UIMainMenu::OnLevelListMenuClick() {
     AudioManager::Instance().PlaySound(SoundId::ButtonClickOpen);
     if (UICanvas* canvas = _canvas.Get()) canvas->ShowLevelListMenu();
 }
+
+void UIMainMenu::OnStoreClick() {
+    AudioManager::Instance().PlaySound(SoundId::ButtonClickOpen);
+    GameManager::Instance().CallStoreMenu();
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The title screen: the endless game, the level list, and the version label. The continue, settings and
-// store buttons are wired to their own handlers (UILastLevelButton, UICanvas, GameManager).
+// The title screen: the endless game, the level list, the store, and the version label. The continue and
+// settings buttons are wired to their own handlers (UILastLevelButton, UICanvas).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +24,8 @@ public:
     // Buttons.
     void OnSudokuGameClick();
     void OnLevelListMenuClick();
+    // Opens the store with the click every other button makes.
+    void OnStoreClick();
     // Kept for a button bound to it; the settings button calls UICanvas::OnSettingMenuClick.
     void OnSettingPanelClick() {}
 

@@ -27,6 +27,9 @@ void UIRankBanner::OnLevelStart(int /*levelId*/, ::GameMode mode, bool /*isNew*/
     if (engine::CanvasGroup* group = _canvasGroup.Get()) CanvasGroupExtensions::SetVisible(*group, endless);
     if (endless) {
         SubscribeScoreEvents();
+        // The start writes nothing when it resumes a saved game, so no save-updated event would bring the
+        // saved score and best: show them now rather than what an earlier game left.
+        OnSaveUpdated();
     } else {
         UnsubscribeScoreEvents();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The score and best score of the endless mode. The texts follow the save record's save-updated events and
-// the score events of every placement; a gain of the "+30" tier or more also shakes the banner and jiggles
+// The score and best score of the endless mode. The texts show the saved score and best when an endless
+// game starts, then follow the save record's save-updated events and the score events of every placement; a gain of the "+30" tier or more also shakes the banner and jiggles
 // the view. Hidden and deaf in level mode; it holds at most one subscription per event however often endless
 // games start.
 #include <memory>

@@ -16,6 +16,9 @@ engine::GameObject& ManagersBuilder::Build(engine::Scene& scene, std::shared_ptr
     managers.SetActive(false);
     // The save first: it reads the file when it wakes, before anyone can ask it for anything.
     managers.AddComponent<SaveManager>();
+    // The sound table is built at the audio manager's first frame; it must come before the game manager's,
+    // which loads the levels and opens the main menu (whose music would otherwise find no clip).
+    managers.AddComponent<AudioManager>();
     managers.AddComponent<GameManager>();
     managers.AddComponent<DataManager>();
     managers.AddComponentWith<SpawnManager>([&](SpawnManager& spawner) {
@@ -25,7 +28,6 @@ engine::GameObject& ManagersBuilder::Build(engine::Scene& scene, std::shared_ptr
         spawner._tutorialSystem = std::move(tutorial);
     });
     managers.AddComponent<GoalSystem>();
-    managers.AddComponent<AudioManager>();
     return managers;
 }
 

@@ -118,12 +118,15 @@ AdInfo LocalAdMediation::MakeInfo(AdFormat format, const std::string& adUnitId) 
     return info;
 }
 
-std::string LocalAdMediation::LabelOf(AdFormat format) {
+std::string LocalAdMediation::LabelOf(AdFormat format) const {
     switch (format) {
         case AdFormat::Rewarded:
             return "Simulated advertisement\nWatch to the end to earn the reward";
         case AdFormat::AppOpen:
-            return "Simulated advertisement\nWelcome back";
+            // The first of a run greets the launch (apps ask for one right after starting); only a later
+            // one follows a return from the background.
+            return _appOpensPresented == 0 ? "Simulated advertisement\nWelcome"
+                                           : "Simulated advertisement\nWelcome back";
         default:
             return "Simulated advertisement";
     }
@@ -207,6 +210,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId) {
     presentation.format = format;
     presentation.adUnitId = adUnitId;
     presentation.label = LabelOf(format);
+    if (format == AdFormat::AppOpen) ++_appOpensPresented;
     presentation.countdownSeconds = _simulation.SecondsOf(format);
     presentation.skippable = format == AdFormat::Rewarded;
 

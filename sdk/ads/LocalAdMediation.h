@@ -146,7 +146,7 @@ private:
 
     LoadOutcome NextLoadOutcome(AdFormat format);
     AdInfo MakeInfo(AdFormat format, const std::string& adUnitId) const;
-    static std::string LabelOf(AdFormat format);
+    std::string LabelOf(AdFormat format) const;
 
     AdSimulation _simulation;
     std::shared_ptr<IAdPresenter> _presenter;
@@ -163,6 +163,7 @@ private:
     std::map<UnitKey, UnitState> _fullscreen;
     std::map<UnitKey, ViewUnit> _views;
     std::optional<UnitKey> _showing;
+    int _appOpensPresented = 0;
     std::map<AdFormat, std::deque<LoadOutcome>> _scriptedLoads;
     std::map<AdFormat, LoadOutcome> _defaultLoads;
     std::map<AdFormat, int> _scriptedDisplayFailures;

@@ -376,3 +376,31 @@ TEST_F(AdViewTest, ViewsThatWereNeverCreatedAreIgnored) {
 
 }  // namespace
 }  // namespace sdk
+
+namespace sdk {
+namespace {
+
+// The app-open advertisement's words fit the moment: the first of a run greets the launch, the ones after it
+// (returns from the background) welcome the player back.
+TEST_F(AdMediationTest, TheFirstAppOpenOfARunGreetsTheLaunchAndLaterOnesWelcomeBack) {
+    const std::string unit = "app-open-unit";
+    presenter->SetMode(HeadlessAdPresenter::Mode::Manual);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 3; ++i) {
+        mediation->LoadAppOpenAd(unit);
+        Advance(1.1);
+        ASSERT_TRUE(mediation->IsAppOpenAdReady(unit));
+        mediation->ShowAppOpenAd(unit);
+        ASSERT_NE(presenter->Current(), nullptr);
+        labels.push_back(presenter->Current()->label);
+        presenter->Finish(PresentationResult::Completed);
+        Advance(0.1);
+    }
+    EXPECT_NE(labels[0].find("Welcome"), std::string::npos) << labels[0];
+    EXPECT_EQ(labels[0].find("back"), std::string::npos) << labels[0];
+    EXPECT_NE(labels[1].find("Welcome back"), std::string::npos) << labels[1];
+    EXPECT_EQ(labels[2], labels[1]);
+}
+
+}  // namespace
+}  // namespace sdk

@@ -112,7 +112,7 @@ TEST_F(GameTestFixture, EveryKeyTheCodeLooksUpIsInTheShippedSheet) {
         "Good!", "Cool!", "Amazing!",
         // the simulated advertisements and the local store's payment sheet
         "Simulated advertisement", "Simulated advertisement\nWatch to the end to earn the reward",
-        "Simulated advertisement\nWelcome back", "AD", "This is not a real advertisement", "Close",
+        "Simulated advertisement\nWelcome", "Simulated advertisement\nWelcome back", "AD", "This is not a real advertisement", "Close",
         "Learn more", "Skip (no reward)", "Reward earned", "Reward in * s", "Close in * s",
         "Simulated banner advertisement", "Simulated advertisement\n(medium rectangle)",
         "Confirm purchase (local store)", "No money is charged", "Cancel", "Buy"};

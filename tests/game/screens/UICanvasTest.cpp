@@ -86,6 +86,29 @@ TEST_F(UICanvasTest, OpeningTheStoreFromTheMainMenuHidesTheMenuOnceTheStoreIsIn)
     EXPECT_EQ(menus.canvas->LastShowCanvasGroup(), MainGroup());
 }
 
+// The store button clicks as every other button does; the credits counter sits beside the coin counter,
+// shows the saved credits and its add button opens the store, as the coin counter's does.
+TEST_F(UICanvasTest, TheStoreButtonClicksAndTheCreditsCounterShowsCreditsAndOpensTheStore) {
+    LoadAndShowMainMenu();
+    int opened = 0;
+    Game().OnStoreMenuOpen.Add([&] { ++opened; });
+    ASSERT_TRUE(PressMain("StoreButton"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), 1);
+    store->OnBackClick();
+    Run(0.3);
+
+    ASSERT_NE(menus.creditsCounter, nullptr);
+    engine::GameObject& credits = menus.creditsCounter->gameObject();
+    EXPECT_EQ(credits.parent(), &menus.mainMenu->gameObject());
+    Record().Credits().Value(7);
+    Saves().SaveToDisk();
+    EXPECT_EQ(menus.creditsCounter->_credtisCountText->text, "7");
+    ASSERT_TRUE(Press(credits, "AddButton"));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Sounds(SoundId::ButtonClickOpen), 2);
+}
+
 TEST_F(UICanvasTest, OpeningTheStoreFromALevelLeavesTheGameplayCanvasesShown) {
     LoadAndShowMainMenu();
     Game().StartLevel(1);

@@ -77,14 +77,27 @@ TEST_F(UIGameFailMenuTest, ATimerBombLossSkipsTheOfferAndGoesStraightToTheReplay
     EXPECT_EQ(Alpha(replay), 1.f);
 }
 
-TEST_F(UIGameFailMenuTest, TheLabelShowsTheLastPlayedLevelInBothModes) {
-    Record().LastPlayLevelId = 7;
-    Game().StartSudokuGame();
-    LoseNormally();
-    EXPECT_EQ(LevelLabel(), "LEVEL 7");
+// In level mode the label names the level; the endless mode has none, so it shows the endless game's name
+// there, whatever level was played last, and a level id below 1 (left for good) is never shown.
+TEST_F(UIGameFailMenuTest, TheLabelNamesTheLevelOrTheEndlessGameAndNeverANegativeLevel) {
     Game().StartLevel(12);
     Game().OnLevelFail.Invoke(GameOverType::TimerBomb);
     EXPECT_EQ(LevelLabel(), "LEVEL 12");
+    ASSERT_TRUE(HudTestFixture::Press(replay.gameObject(), "ExitLevel"));  // the level is left for good
+    ASSERT_EQ(Record().LastPlayLevelId, -1);
+
+    Game().StartSudokuGame();
+    LoseNormally();
+    EXPECT_EQ(LevelLabel(), "Classic");
+    Record().LastPlayLevelId = 7;
+    Game().OnLevelFail.Invoke(GameOverType::Normal);
+    EXPECT_EQ(LevelLabel(), "Classic") << "the last level played is not the endless game";
+
+    Game().ExitCurrentLevel(true);
+    Game().StartLevel(3);
+    Record().LastPlayLevelId = -1;
+    Game().OnLevelFail.Invoke(GameOverType::TimerBomb);
+    EXPECT_EQ(LevelLabel().find('-'), std::string::npos) << LevelLabel();
 }
 
 // Too few coins: the store opens with the message and the offer stays for after the purchase.
@@ -104,6 +117,28 @@ TEST_F(UIGameFailMenuTest, ContinuingWithTooFewCoinsOpensTheStoreAndKeepsTheOffe
     Saves().GetCoin(1);  // bought in the store
     ASSERT_TRUE(Press("CoinContinue"));
     EXPECT_EQ(Record().CoinCount().Value(), 0);
+}
+
+// The store opened over the offer hides the medium rectangle while it is open, and the offer shows it again
+// when it is back on top; the banner stays hidden throughout. A store opened with no offer on screen leaves
+// the advertisements alone.
+TEST_F(UIGameFailMenuTest, TheStoreOpenedOverTheOfferHidesTheRectangleUntilTheOfferIsBackOnTop) {
+    Game().StartSudokuGame();
+    LoseNormally();
+    ads->calls.clear();
+    ASSERT_TRUE(Press("CoinContinue"));  // too few coins: the store opens
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{std::string("HideMREC") + kDefault}));
+    ads->calls.clear();
+    Game().BackFromStoreMenu();
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{std::string("ShowMREC") + kDefault}));
+
+    Saves().GetCoin(100);
+    ASSERT_TRUE(Press("CoinContinue"));
+    Run(0.6);
+    ads->calls.clear();
+    Game().CallStoreMenu();
+    Game().BackFromStoreMenu();
+    EXPECT_TRUE(ads->calls.empty()) << "the offer has closed; the rectangle is not its to show";
 }
 
 // The panel stops taking presses as it starts to slide out, so a double tap pays once.

@@ -123,3 +123,36 @@ TEST_F(UIGamePauseMenuTest, TheSwitchesToggleMusicAndSoundWithoutAClick) {
     EXPECT_TRUE(menu.IsOpen()) << "the switches leave the menu open";
     EXPECT_EQ(Sounds(SoundId::ButtonClickClose), 0);
 }
+
+// The switches look like the settings panel's: an "On" and an "Off" picture, and they show the saved settings
+// when the menu opens, even when the settings changed with no save-updated event since (another screen, or
+// a record read before the menu listened), and after every press.
+TEST_F(UIGamePauseMenuTest, TheSwitchesShowTheSavedSettingsWhenTheMenuOpensAndAfterEachPress) {
+    const auto shows = [this](const char* name) -> std::string {
+        engine::GameObject* root = menu.gameObject().FindDescendant(name);
+        EXPECT_NE(root, nullptr) << name;
+        if (!root) return "missing";
+        EXPECT_NE(root->GetComponent<UIAudioSwitcher>(), nullptr) << name;
+        const bool on = root->FindChild("On")->activeSelf();
+        const bool off = root->FindChild("Off")->activeSelf();
+        return on == off ? "both or neither" : (on ? "on" : "off");
+    };
+    Record().IsMusicOn = false;
+    Record().IsSoundEffectOn = true;
+    Pause();
+    EXPECT_EQ(shows("Music"), "off");
+    EXPECT_EQ(shows("Sound"), "on");
+
+    ASSERT_TRUE(PressInMenu("Music"));
+    ASSERT_TRUE(PressInMenu("Sound"));
+    EXPECT_EQ(shows("Music"), "on");
+    EXPECT_EQ(shows("Sound"), "off");
+
+    ASSERT_TRUE(PressInMenu("Continue"));
+    Run(0.55);
+    Record().IsMusicOn = false;
+    Record().IsSoundEffectOn = true;
+    Pause();
+    EXPECT_EQ(shows("Music"), "off");
+    EXPECT_EQ(shows("Sound"), "on");
+}

@@ -40,14 +40,36 @@ TEST_F(UIRankBannerTest, ScoresFollowThePlacementsOfAnEndlessGame) {
     Record().HighestScore = 100;
     Game().StartSudokuGame();
     EXPECT_EQ(Alpha(), 1.f);
-    EXPECT_EQ(Best(), "0") << "shown without reading the record: the texts wait for the next event";
-    Saves().SaveToDisk();
     EXPECT_EQ(Score(), "0");
-    EXPECT_EQ(Best(), "100");
+    EXPECT_EQ(Best(), "100") << "a new game shows the saved best at once";
     Record().Score = 95;
     Saves().GetScore(8);  // no bonus below 9 points: 103 beats 100
     EXPECT_EQ(Score(), "103");
     EXPECT_EQ(Best(), "103");
+}
+
+// A resumed game writes nothing at its start, and the banner shows the saved score and best all the same,
+// also after another game left other numbers on it.
+TEST_F(UIRankBannerTest, AResumedGameShowsItsSavedScoreAndBestFromTheStart) {
+    Record().IsSudokuNewGame = false;
+    Record().Score = 77;
+    Record().HighestScore = 120;
+    int writes = 0;
+    const auto token = Saves().OnSaveUpdated.Add([&] { ++writes; });
+    Game().StartSudokuGame();
+    Saves().OnSaveUpdated.Remove(token);
+    EXPECT_EQ(writes, 0) << "the resumed start writes nothing";
+    EXPECT_EQ(Score(), "77");
+    EXPECT_EQ(Best(), "120");
+
+    Game().ExitCurrentLevel(false);
+    Game().StartLevel(1);
+    Game().ExitCurrentLevel(false);
+    Record().Score = 5;
+    Record().HighestScore = 130;
+    Game().StartSudokuGame();
+    EXPECT_EQ(Score(), "5");
+    EXPECT_EQ(Best(), "130");
 }
 
 // A gain of the "+30" tier or more shakes the banner and jiggles the view; anything less leaves them.

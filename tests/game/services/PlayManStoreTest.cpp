@@ -9,6 +9,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/FileIO.h"
 #include "services/PlayManStore.h"
+#include "support/ScopedTimeZone.h"
 
 namespace {
 
@@ -71,6 +72,25 @@ TEST_F(PlayManStoreTest, OnlyADifferentCalendarDateRollsTheRecordOver) {
         EXPECT_EQ(store->Bean()->lastTimeStr, engine::FormatDateTime(At(c.next))) << c.name;
         EXPECT_EQ(store->Bean()->newTimeStr, engine::FormatDateTime(At(c.first))) << c.name;
         ids = 0;
+    }
+}
+
+// Login days are local calendar days, also on the days the clocks change for summer time: 23 real hours
+// that reach the next local date count a day, 24.5 that stay on one local date do not.
+TEST_F(PlayManStoreTest, LoginDaysFollowTheLocalDateAcrossAClockChange) {
+    const engine::ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case {
+        const char* first;
+        const char* next;
+        int loginDay;
+    };
+    for (const Case& c : {Case{"2024-03-30 23:30:00", "2024-03-31 23:30:00", 2},
+                          Case{"2024-10-27 00:30:00", "2024-10-27 23:59:00", 1}}) {
+        Prefs().DeleteAll();
+        clock->Set(At(c.first));
+        Start();
+        clock->Set(At(c.next));
+        EXPECT_EQ(Start()->GetLoginDay(), c.loginDay) << c.first << " to " << c.next;
     }
 }
 
