@@ -1,4 +1,4 @@
 #pragma once
-// Marks a field for the editor's property view. It has no behaviour in the running game: a field carries it
-// as an empty member beside itself, e.g. `[[no_unique_address]] EditorPropertyAttribute _speedProperty;`.
+// Marks a field for the editor's property view. The running game gives it no behaviour, so it is an empty
+// type: nothing reads it and it costs nothing where it is used as a marker.
 class EditorPropertyAttribute {};
