@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/RegexMatch.h"
+
 struct RegexCode {
     struct FreeCode {
         void operator()(pcre2_code* code) const { pcre2_code_free(code); }
@@ -30,8 +32,6 @@ struct RegexCode {
     // Indexed by group number: the group's name from the expression's name table, or its number as text.
     std::vector<std::string> names;
 };
-
-#include "foundation/RegexMatch.h"
 
 // What a RegexMatch holds: the expression, the searched text (shared by the matches of one search) and
 // PCRE2's match data, whose offsets point into that text.

@@ -14,6 +14,7 @@ struct RegexCode;
 
 class RegexMatch {
 public:
+    // Moved, never copied (it owns PCRE2's match data); a moved-from match may only be assigned or destroyed.
     RegexMatch(RegexMatch&&) noexcept;
     RegexMatch& operator=(RegexMatch&&) noexcept;
     ~RegexMatch();
