@@ -1,10 +1,12 @@
 #pragma once
-// Small UI helpers: fitting a picture into a frame and switching a canvas group's input as one.
+// Small UI helpers: fitting a picture into a frame, switching a canvas group's input as one, copying a
+// texture and laying out a whole tree at once.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -35,4 +37,16 @@ public:
         group.interactable = interactable;
         group.blocksRaycasts = interactable;
     }
+
+    // A new texture of the same size, pixel format and name holding the same pixels (the largest level only:
+    // the copy has no mipmap chain), applied.
+    static engine::Texture2D CopyTexture(const engine::Texture2D& texture);
+
+    // Runs the layout components of every rect in the tree at once, children before their parents and the
+    // root last, so a parent's layout sees its children already laid out. Objects without a rect are passed
+    // through to their children.
+    static void RebuildLayouts(engine::RectTransform& root);
+
+private:
+    static void RebuildSubtree(engine::Transform& node);
 };

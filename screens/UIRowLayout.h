@@ -4,12 +4,13 @@
 // level list keeps its pages and dots in rows like this, so a row moves page by page through its x alone.
 // Only x changes; each child keeps its own y.
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ILayoutController.h"
 
-class UIRowLayout : public engine::Behaviour {
+class UIRowLayout : public engine::Behaviour, public engine::ILayoutController {
 public:
     // Editor value.
     float _cellWidth = 100.f;
 
-    void LayOut();
+    void LayOut() override;
     void LateUpdate() override { LayOut(); }
 };

@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build, test and run.
 set -euo pipefail
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core)
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+          libpcre2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "foundation/DebugLogger.h"
+#include "engine/util/Log.h"
 #include "services/AnalyticsEvents.h"
 #include "services/PlatformServices.h"
 
 namespace {
 
+// The developer's log: the script exists for the lines it prints, which the game's discarding logger would
+// swallow.
 void Note(const std::string& text) {
-    Orvo::UI::DebugLogger::Instance().Log("Demo " + text);
+    engine::Log::Info("Demo {}", text);
 }
 
 }  // namespace

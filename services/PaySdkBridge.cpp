@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/DebugLogger.h"
+#include "engine/util/Log.h"
 
 PaySdkBridge& PaySdkBridge::Instance() {
     // Holds nothing that changes in this game, so one for the process is enough.
@@ -12,6 +12,7 @@ PaySdkBridge& PaySdkBridge::Instance() {
 
 std::string PaySdkBridge::LogInitState() const {
     const std::string line = fmt::format("initCallBack {} {}", initialized, message);
-    Orvo::UI::DebugLogger::Instance().Log(tag + line);
+    // Only the developers' test script asks for this line, so it goes to the developer's log.
+    engine::Log::Info("{}{}", tag, line);
     return line;
 }

@@ -8,6 +8,7 @@
 #include "data/ItemStack.h"
 #include "data/RotateItemSO.h"
 #include "data/SaveManager.h"
+#include "services/RewardPointsManager.h"
 
 using namespace Tovric::InventorySystem;
 
@@ -71,4 +72,17 @@ TEST_F(ItemsTest, CreditsGoToTheCreditsCounter) {
     credits.Add(7);
     EXPECT_EQ(S().Credits().Value(), 7);
     EXPECT_EQ(S().CoinCount().Value(), 0);
+}
+
+TEST_F(ItemsTest, ACreditsGrantEarnsAsManyRewardPointsOnceTheCounterHasMoved) {
+    S().Credits().SetValue(3, false);
+    RewardPointsManager& points = RewardPointsManager::Instance();
+    const int before = points.GetBalance();
+    int balanceWhenCounted = -1;
+    S().Credits().OnValueChanged.Add([&](int) { balanceWhenCounted = points.GetBalance(); });
+    CreditsItemSO credits("credits", "", "");
+    credits.Add(7);
+    EXPECT_EQ(S().Credits().Value(), 10);
+    EXPECT_EQ(points.GetBalance() - before, 7) << "the amount granted, not the new total";
+    EXPECT_EQ(balanceWhenCounted, before) << "the counter moves first";
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "../GameTestFixture.h"
 #include "data/SaveManager.h"
@@ -65,6 +71,37 @@ TEST_F(SaveManagerFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithDefaults) {
         }
     }
     EXPECT_TRUE(Logged("kept as"));
+}
+
+TEST_F(SaveManagerFileTest, ADamagedFileThatCannotBeMovedAsideBlocksEveryWriteOfTheRun) {
+    const std::string damaged = R"({"CoinCount":{"value":5000},"Score":)";
+    WriteData("save.Ornath", damaged);
+    // Every name a damaged copy could take in the next seconds is taken already, so moving it aside fails.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    for (std::time_t second = now - 1; second <= now + 10; ++second) {
+        std::tm t{};
+        ASSERT_NE(localtime_r(&second, &t), nullptr);
+        const std::string base = fmt::format("save.Ornath.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", t.tm_year + 1900,
+                                             t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        for (int n = 0; n < 1000; ++n) {
+            std::ofstream(DataFile(n == 0 ? base : fmt::format("{}-{}", base, n)));
+        }
+    }
+    const size_t files = DataFiles().size();
+
+    SaveManager& m = Manager();
+    ASSERT_TRUE(m.AreWritesBlocked());
+    EXPECT_TRUE(Logged("could not be moved aside"));
+    EXPECT_EQ(m.Save().CoinCount().Value(), 0);
+    CountUpdates(m);
+    m.GetCoin(10);
+    m.GetReward(RewardType::Rotate, 2);
+    EXPECT_FALSE(m.SaveToDisk());
+    EXPECT_EQ(updates, 3) << "screens still follow the record in memory";
+    EXPECT_EQ(m.Save().CoinCount().Value(), 10);
+
+    EXPECT_EQ(ReadData("save.Ornath"), damaged);
+    EXPECT_EQ(DataFiles().size(), files) << "no temporary file or copy is left behind";
 }
 
 TEST_F(SaveManagerFileTest, AnInterruptedWriteKeepsThePreviousSave) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "BoardSceneFixture.h"
@@ -239,6 +240,48 @@ TEST_F(PlacementTest, SpecialBlocksOfTheLevelAdvanceOnEveryPlacement) {
     EXPECT_FALSE(rowBomb);
     EXPECT_EQ(bomb.Life(), 4);
     EXPECT_EQ(paint.BlockColor(), BlockColor::Green);
+}
+
+// After each level placement a plain block becomes a block of a goal the board still lacks, about one time
+// in six (it is left alone with the chance 0.83), drawn from the game's seeded random source.
+TEST_F(PlacementTest, ALevelPlacementTurnsAPlainBlockIntoAGoalBlockAboutOneTimeInSix) {
+    const std::vector<int> plain{10, 20, 30, 40};
+    // For each placement, the cell that became a timer bomb, or -1.
+    const auto play = [&](uint32_t seed, int placements) {
+        EnterLevel({GoalOf(GoalType::TimerBomb, 1000)});
+        GameRandom::Seed(seed);
+        std::vector<int> turned;
+        for (int n = 0; n < placements; ++n) {
+            std::vector<std::pair<int, Block*>> cells;
+            for (int i : plain) cells.emplace_back(i, &NewBlock());
+            LoadAsSpawner(cells);
+            Place(Piece(kSingle), {8, 8});
+            int bomb = -1;
+            int bombs = 0;
+            for (int i = 0; i < board->BoardWidth() * board->BoardWidth(); ++i) {
+                const Block* block = At(i);
+                if (!block || block->BlockType() == BlockType::Normal) continue;
+                EXPECT_EQ(block->BlockType(), BlockType::TimerBomb) << "cell " << i;
+                bomb = i;
+                ++bombs;
+            }
+            EXPECT_LE(bombs, 1);
+            turned.push_back(bomb);
+        }
+        return turned;
+    };
+    constexpr int Placements = 300;
+    const std::vector<int> first = play(7, Placements);
+    const long count = std::count_if(first.begin(), first.end(), [](int cell) { return cell >= 0; });
+    EXPECT_GE(count, Placements / 10);
+    EXPECT_LE(count, Placements / 4);
+    // Every plain block can be the one, the placed block included.
+    for (int cell : {10, 20, 30, 40, 80}) {
+        EXPECT_NE(std::find(first.begin(), first.end(), cell), first.end()) << "cell " << cell;
+    }
+    // The same seed, the same blocks.
+    const std::vector<int> again = play(7, 40);
+    EXPECT_EQ(again, std::vector<int>(first.begin(), first.begin() + 40));
 }
 
 TEST_F(PlacementTest, MagnetsPullWholeLinesWhileHoldingInputOnlyForTheirLightning) {

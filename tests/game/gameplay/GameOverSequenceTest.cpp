@@ -6,6 +6,7 @@
 
 #include "FlowTestSupport.h"
 #include "data/SaveManager.h"
+#include "engine/storage/Application.h"
 #include "engine/time/Time.h"
 #include "foundation/AudioManager.h"
 #include "gameplay/Block.h"
@@ -124,6 +125,36 @@ TEST_F(GameOverSequenceTest, ALossWaitsOneSecondAndATimerBombOneMore) {
         EXPECT_FALSE(Blocked());
         EXPECT_EQ(Game().GameState(), GameState::GameOver);
     }
+}
+
+// The first-win event is keyed by the level's own number and sent for a won level game only.
+TEST_F(GameOverSequenceTest, OnlyAWonLevelRemembersTheFirstWinOfItsOwnNumber) {
+    const auto firstWins = [] {
+        std::vector<std::string> keys;
+        for (int level = 0; level <= 9; ++level) {
+            const std::string key = fmt::format("fix_game_{:04d}", level);
+            if (engine::Application::Prefs().HasKey(key)) keys.push_back(key);
+        }
+        return keys;
+    };
+    SaveManager::Instance().Save().LastPassedLevelId = 3;
+    PlayLevel(5);
+    Game().GameOver(false, GameOverType::Normal);
+    Engine().Advance(3);
+    EXPECT_EQ(firstWins(), std::vector<std::string>{}) << "a lost level";
+
+    RestartGame();
+    PlayEndless();
+    Game().GameOver(false, GameOverType::Normal);
+    Engine().Advance(3);
+    EXPECT_EQ(firstWins(), std::vector<std::string>{}) << "a lost endless game";
+
+    RestartGame();
+    SaveManager::Instance().Save().LastPassedLevelId = 3;
+    PlayLevel(5);
+    Game().GameOver(true, GameOverType::Normal);
+    Engine().Advance(8);
+    EXPECT_EQ(firstWins(), std::vector<std::string>{"fix_game_0005"});
 }
 
 TEST_F(GameOverSequenceTest, ASecondGameOverIsIgnoredUntilTheGameIsLeft) {

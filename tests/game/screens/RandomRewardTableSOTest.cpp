@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -89,7 +91,20 @@ TEST(RandomRewardGroupTest, RangesAtTheEndsOfTheIntegersDoNotOverflow) {
     EXPECT_EQ(top, (std::set<int>{INT_MAX - 1, INT_MAX}));
     EXPECT_EQ(Group::Inclusive(random, INT_MAX, INT_MAX), INT_MAX);
     EXPECT_EQ(Group::Inclusive(random, INT_MIN, INT_MIN), INT_MIN);
-    Group::Inclusive(random, INT_MIN, INT_MAX);  // the whole range is allowed
+    // The whole range is allowed, and draws spread over all of it.
+    const auto wholeRange = [](uint32_t seed) {
+        engine::Random source(seed);
+        std::vector<int> values;
+        for (int i = 0; i < 200; ++i) values.push_back(Group::Inclusive(source, INT_MIN, INT_MAX));
+        return values;
+    };
+    const std::vector<int> values = wholeRange(5);
+    EXPECT_EQ(wholeRange(5), values) << "drawn from the given source";
+    EXPECT_GT(std::set<int>(values.begin(), values.end()).size(), 190u);
+    EXPECT_LT(*std::min_element(values.begin(), values.end()), INT_MIN / 2);
+    EXPECT_GT(*std::max_element(values.begin(), values.end()), INT_MAX / 2);
+    EXPECT_GT(std::count_if(values.begin(), values.end(), [](int v) { return v < 0; }), 60);
+    EXPECT_GT(std::count_if(values.begin(), values.end(), [](int v) { return v >= 0; }), 60);
 }
 
 TEST(RandomRewardGroupTest, AGroupThatCannotBeRolledPaysNothingInsteadOfFailing) {

@@ -31,14 +31,23 @@ TEST_F(DevScriptsTest, TheDemoRunsToTheEndWithNoAdsLoaded) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
     EXPECT_FALSE(presenter->IsPresenting());
+    // Without an ad the interstitial's and the rewarded ad's not-ready callbacks run at once.
+    EXPECT_TRUE(Logged("Demo interstitial done"));
+    EXPECT_TRUE(Logged("Demo no ad"));
     Engine().Advance(1, kFrame);
+    EXPECT_TRUE(Logged("Demo login "));
+    EXPECT_TRUE(Logged("Demo share "));
+    EXPECT_FALSE(Logged("Demo rewarded"));
+    EXPECT_FALSE(Logged("Demo skipped"));
 }
 
 TEST_F(DevScriptsTest, ThePaymentTestPrintsTheBridgeAndDdmDoesNothing) {
     engine::GameObject& object = Scene().CreateGameObject("TestScene");
     object.AddComponent<TestQRLPay>();
     object.AddComponent<ddm>();
+    EXPECT_FALSE(Logged("Nessel QRLPay "));
     Frame();
+    EXPECT_TRUE(Logged("Nessel QRLPay initCallBack false ")) << "printed by the script's start";
     EXPECT_EQ(PaySdkBridge::Instance().LogInitState(), "initCallBack false ");
 }
 

@@ -239,6 +239,22 @@ TEST_F(MediationAdManagerTest, AWatchedRewardedAdPaysBeforeItReportsTheCloseAndM
               (std::vector<std::string>{"Request", "RewardedVideo", sdkName, RewardedUnit()}));
 }
 
+TEST_F(MediationAdManagerTest, ClosingARewardedAdMovesTheCooldownByTheRewardedGapNotTheInterstitialOne) {
+    StartAds();
+    Ads().interstitialGap = 90;
+    Ads().rewardedGap = 25;
+    for (PresentationResult close : {PresentationResult::Completed, PresentationResult::Skipped}) {
+        SCOPED_TRACE(close == PresentationResult::Completed ? "watched" : "skipped");
+        Prefs().DeleteKey(AdManagerBase::CooldownKey);
+        Ads().ShowRewarded("game_fail", "UIGameFailMenu", {}, {}, {});
+        Frame();
+        ASSERT_TRUE(presenter->IsPresenting());
+        Close(close);
+        EXPECT_EQ(Ads().GetCooldownTime(), engine::FormatDateTime(clock->Now() + std::chrono::seconds(25)));
+        Advance(2);  // the next one loads
+    }
+}
+
 struct RewardedCase {
     const char* name;
     bool adsRemoved;
