@@ -196,8 +196,8 @@ TEST_F(VisibleFeedbackGameTest, ThePraiseIsOutlinedLetteringThatLeavesTheBoardAn
             if (c.b > c.r + 0.08f && c.b > c.g + 0.05f && FrameCapture::Luminance(c) < 0.3f) ++board;
             if (!isFill(x, y)) continue;
             ++letters;
-            // Where the letter ends, what lies just beyond it.
-            if (!isFill(x + 1, y) && !isFill(x + 2, y) && !isFill(x + 3, y)) {
+            // Where the letter ends inside the picture, what lies just beyond it.
+            if (x + 3 < x1 - 4 && !isFill(x + 1, y) && !isFill(x + 2, y) && !isFill(x + 3, y)) {
                 contrast += FrameCapture::Contrast(fill, frame.At(x + 3, y));
                 ++edges;
             }
