@@ -40,7 +40,7 @@ void DrawCleanupGlow(SpritePainter& p) {
 // The tutorial's target: a thick frame round a faintly lit cell.
 void DrawTutorialTarget(SpritePainter& p) {
     p.Fill([](Vector2 q) { return std::fabs(RoundedBox(q, {32, 32}, {28, 28}, 12)) - 3.5f; }, kWhite);
-    p.Fill([](Vector2 q) { return RoundedBox(q, {32, 32}, {24.5f, 24.5f}, 9); }, kWhite.WithAlpha(0.3f));
+    p.Fill([](Vector2 q) { return RoundedBox(q, {32, 32}, {24.5f, 24.5f}, 9); }, kWhite.WithAlpha(0.22f));
 }
 
 // One variant of a lightning bolt along the sprite's long side: a jagged line with a glow, a bright body

@@ -231,7 +231,9 @@ void ScreenshotTour::TutorialAndPraise() {
     game.Advance(0.3);
     Shoot("03-tutorial-next-step");
     PlayTutorialStep();
-    // The last step clears a row and a column: the praise word pops in beside the points gained.
+    // The last step clears a row and a column: the praise word pops in beside the points gained (once the
+    // last step's "+10" has faded, as it does when the player takes a moment).
+    game.Advance(3.2);
     const std::vector<Puzzle*> last = game.TrayPieces();
     if (!tutorial.TryGetCurrentStep(GameMode::Sudoku, step) || !step || last.empty()) {
         Miss("04-praise", "the last tutorial step could not be played");
