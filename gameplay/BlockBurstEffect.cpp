@@ -49,7 +49,8 @@ void BlockBurstEffect::Apply(float time) {
         t.SetLocalPosition({at.x, at.y, 0});
         t.SetLocalScale(engine::Lerp(piece.startScale, piece.endScale, out));
         t.SetLocalRotationZ(piece.turn * out);
-        const float fade = piece.fadeAt < 1 ? std::max(0.f, (local - piece.fadeAt) / (1 - piece.fadeAt)) : 0.f;
+        const float fade =
+            piece.fadeAt < 1 ? std::max(0.f, (local - piece.fadeAt) / (1 - piece.fadeAt)) : 0.f;
         image->color = image->color.WithAlpha(engine::Lerp(piece.startAlpha, piece.endAlpha, fade));
     }
 }

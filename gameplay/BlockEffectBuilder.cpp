@@ -55,7 +55,8 @@ BlockBurstEffect::Piece Burst(engine::Image& image, Vector2 to, float startScale
 
 }  // namespace
 
-void BlockEffectBuilder::AddEffects(engine::Scene& scene, engine::GameObject& block, Block::Pictures& pictures) {
+void BlockEffectBuilder::AddEffects(engine::Scene& scene, engine::GameObject& block,
+                                    Block::Pictures& pictures) {
     pictures._iceExplosion = &IceBreak(scene, block);
     pictures._dangerSignal = &DangerSignal(scene, block);
     pictures._bombEffect = &Explosion(scene, block);
@@ -79,7 +80,8 @@ engine::GameObject& BlockEffectBuilder::IceBreak(engine::Scene& scene, engine::G
         piece.turn = i % 2 ? 200.f : -160.f;
         pieces.push_back(piece);
     }
-    root.AddComponentWith<BlockBurstEffect>([&](BlockBurstEffect& effect) { effect._pieces = std::move(pieces); });
+    root.AddComponentWith<BlockBurstEffect>(
+        [&](BlockBurstEffect& effect) { effect._pieces = std::move(pieces); });
     return root;
 }
 
@@ -107,17 +109,17 @@ engine::GameObject& BlockEffectBuilder::Explosion(engine::Scene& scene, engine::
         piece.from = start;
         pieces.push_back(piece);
     }
-    BlockBurstEffect::Piece fire =
-        Burst(Picture(scene, root, "Fireball", "explosion", Color::White(), {320, 320}), {}, 0.3f, 1.15f, 0.8f);
+    BlockBurstEffect::Piece fire = Burst(
+        Picture(scene, root, "Fireball", "explosion", Color::White(), {320, 320}), {}, 0.3f, 1.15f, 0.8f);
     fire.turn = 30;
     fire.fadeAt = 0.45f;
     pieces.push_back(fire);
-    BlockBurstEffect::Piece flash =
-        Burst(Picture(scene, root, "Flash", "glow", {1, 0.96f, 0.75f, 1}, {360, 360}), {}, 0.35f, 1.3f, 0.35f);
+    BlockBurstEffect::Piece flash = Burst(
+        Picture(scene, root, "Flash", "glow", {1, 0.96f, 0.75f, 1}, {360, 360}), {}, 0.35f, 1.3f, 0.35f);
     flash.fadeAt = 0.25f;
     pieces.push_back(flash);
-    pieces.push_back(Burst(Picture(scene, root, "ShockRing", "ring", {1, 0.8f, 0.45f, 1}, {240, 240}), {}, 0.3f,
-                           2.f, 0.55f, 0.02f, 0.95f));
+    pieces.push_back(Burst(Picture(scene, root, "ShockRing", "ring", {1, 0.8f, 0.45f, 1}, {240, 240}), {},
+                           0.3f, 2.f, 0.55f, 0.02f, 0.95f));
     for (int i = 0; i < 12; ++i) {
         const float angle = 15.f + 30.f * static_cast<float>(i);
         const Color tint = i % 2 ? Color(1, 0.88f, 0.35f, 1) : Color(1, 0.55f, 0.15f, 1);
@@ -129,14 +131,16 @@ engine::GameObject& BlockEffectBuilder::Explosion(engine::Scene& scene, engine::
         piece.fadeAt = 0.5f;
         pieces.push_back(piece);
     }
-    root.AddComponentWith<BlockBurstEffect>([&](BlockBurstEffect& effect) { effect._pieces = std::move(pieces); });
+    root.AddComponentWith<BlockBurstEffect>(
+        [&](BlockBurstEffect& effect) { effect._pieces = std::move(pieces); });
     return root;
 }
 
-engine::GameObject& BlockEffectBuilder::Lightning(engine::Scene& scene, engine::GameObject& block, bool vertical) {
+engine::GameObject& BlockEffectBuilder::Lightning(engine::Scene& scene, engine::GameObject& block,
+                                                  bool vertical) {
     const std::string prefix = vertical ? "lightning_v" : "lightning_h";
-    engine::Image& bolt = Picture(scene, block, vertical ? "LightningVertical" : "LightningHorizontal",
-                                  "", Color::White(), {LightningUnit, LightningUnit});
+    engine::Image& bolt = Picture(scene, block, vertical ? "LightningVertical" : "LightningHorizontal", "",
+                                  Color::White(), {LightningUnit, LightningUnit});
     bolt.sprite = prefix + "0";
     engine::GameObject& go = bolt.gameObject();
     go.transform().SetLocalScale(vertical ? engine::Vector3{150, 240, 1} : engine::Vector3{240, 150, 1});

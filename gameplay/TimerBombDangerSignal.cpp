@@ -9,7 +9,9 @@
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
 
-void TimerBombDangerSignal::PlayCountSound() { AudioManager::Instance().PlaySound(SoundId::BombCountTime); }
+void TimerBombDangerSignal::PlayCountSound() {
+    AudioManager::Instance().PlaySound(SoundId::BombCountTime);
+}
 
 void TimerBombDangerSignal::SetBomb(Block& bomb) {
     _bomb = &bomb;

@@ -77,18 +77,24 @@ void TutorialHandAnimator::Pose(float time) {
         alpha = time / AppearEnd;
     } else if (time < PressEnd) {
         alpha = 1;
-        scale = engine::Lerp(1.f, PressScale, EvaluateEase(engine::Ease::OutQuad, (time - AppearEnd) / (PressEnd - AppearEnd)));
+        scale =
+            engine::Lerp(1.f, PressScale,
+                         EvaluateEase(engine::Ease::OutQuad, (time - AppearEnd) / (PressEnd - AppearEnd)));
     } else if (time < MoveEnd) {
         alpha = 1;
         scale = PressScale;
-        at = engine::Vector2::Lerp(_from, _to,
-                                   EvaluateEase(engine::Ease::InOutSine, (time - PressEnd) / (MoveEnd - PressEnd)));
+        at = engine::Vector2::Lerp(
+            _from, _to, EvaluateEase(engine::Ease::InOutSine, (time - PressEnd) / (MoveEnd - PressEnd)));
     } else {
         at = _to;
-        scale = time < ReleaseEnd
-                    ? engine::Lerp(PressScale, 1.f, EvaluateEase(engine::Ease::OutQuad, (time - MoveEnd) / (ReleaseEnd - MoveEnd)))
-                    : 1.f;
-        alpha = time < FadeStart ? 1.f : time < FadeEnd ? 1.f - (time - FadeStart) / (FadeEnd - FadeStart) : 0.f;
+        scale =
+            time < ReleaseEnd
+                ? engine::Lerp(PressScale, 1.f,
+                               EvaluateEase(engine::Ease::OutQuad, (time - MoveEnd) / (ReleaseEnd - MoveEnd)))
+                : 1.f;
+        alpha = time < FadeStart ? 1.f
+                : time < FadeEnd ? 1.f - (time - FadeStart) / (FadeEnd - FadeStart)
+                                 : 0.f;
     }
     if (engine::Image* finger = _finger.Get()) {
         finger->transform().SetPosition({at.x, at.y, 0});

@@ -7,7 +7,8 @@
 using engine::Color;
 using engine::GameObject;
 
-UINewRecordEffect& UINewRecordEffectPrefab::Make(engine::Scene& scene, GameObject& parent, GameObject* target) {
+UINewRecordEffect& UINewRecordEffectPrefab::Make(engine::Scene& scene, GameObject& parent,
+                                                 GameObject* target) {
     GameObject& root = HudBuild::Ui(scene, parent, "UINewRecordEffect", {10, 10}, HudPrefabs::BoardCentre);
     root.AddComponent<engine::CanvasGroup>();
     GameObject& spawn = HudBuild::Ui(scene, root, "SpawnRoot", {10, 10}, SpawnOffset);

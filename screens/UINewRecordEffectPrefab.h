@@ -15,5 +15,6 @@ public:
     static constexpr UIScoreEffectPrefab::Lettering Look{{1.f, 0.86f, 0.3f, 1}, {0.4f, 0.16f, 0.02f, 1}, 5};
 
     // `target`: the best-score display the badge flies to (the effect's own object when none).
-    static UINewRecordEffect& Make(engine::Scene& scene, engine::GameObject& parent, engine::GameObject* target);
+    static UINewRecordEffect& Make(engine::Scene& scene, engine::GameObject& parent,
+                                   engine::GameObject* target);
 };

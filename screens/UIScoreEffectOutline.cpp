@@ -55,7 +55,8 @@ void UIScoreEffectOutline::Follow() {
         copy->richText = source->richText;
         copy->wrap = source->wrap;
         copy->color = _color.WithAlpha(_color.a * source->color.a);
-        go.transform().SetLocalPosition({at.x + _offsets[i].x * scale.x, at.y + _offsets[i].y * scale.y, at.z});
+        go.transform().SetLocalPosition(
+            {at.x + _offsets[i].x * scale.x, at.y + _offsets[i].y * scale.y, at.z});
         go.transform().SetLocalScale(scale);
     }
 }

@@ -31,9 +31,10 @@ public:
 
     // A picture that is a word: an image of `shade` (drawn white) of `size`, and over it the label of
     // `key` (named so the language tool translates it) with its outline, both fading with the image.
-    static engine::Image& WordPicture(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                      const std::string& key, int fontSize, engine::Vector2 size,
-                                      const Lettering& look, const char* shade = "praise_shade");
+    static engine::Image& WordPicture(engine::Scene& scene, engine::GameObject& parent,
+                                      const std::string& name, const std::string& key, int fontSize,
+                                      engine::Vector2 size, const Lettering& look,
+                                      const char* shade = "praise_shade");
     // An outline for `label`, made as a sibling drawn just before it.
     static void Outline(engine::Scene& scene, engine::Text& label, const Lettering& look);
 };

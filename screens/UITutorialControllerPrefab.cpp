@@ -17,10 +17,11 @@ UITutorialController& UITutorialControllerPrefab::Make(engine::Scene& scene, Gam
     GameObject& fingerObject = HudBuild::Ui(scene, hand, FingerName, FingerSize);
     fingerObject.rectTransform()->SetPivot(FingerPivot);
     engine::Image& finger = HudBuild::AddImage(fingerObject, "hand_pointer");
-    TutorialHandAnimator& animator = hand.AddComponentWith<TutorialHandAnimator>([&](TutorialHandAnimator& a) {
-        a._finger = &finger;
-        a._mark = &markGroup;
-    });
+    TutorialHandAnimator& animator =
+        hand.AddComponentWith<TutorialHandAnimator>([&](TutorialHandAnimator& a) {
+            a._finger = &finger;
+            a._mark = &markGroup;
+        });
     hand.SetActive(false);
     return root.AddComponentWith<UITutorialController>(
         [&](UITutorialController& controller) { controller._sudokuTutorialAnimator = &animator; });

@@ -8,7 +8,8 @@
 // tutorial_target, lightning_v0..2 and lightning_h0..2, explosion, spark, ice_shard, hand_pointer and
 // praise_shade (SpriteCatalogueEffects.cpp). Shapes (white or light grey) are meant to be tinted by the
 // image colour; pictures of things (coin, star, bomb, magnet, ice, the bolts, explosion, ice_shard,
-// hand_pointer, praise_shade) carry their own colours and are drawn with a white tint. An unknown name draws a plain tinted rounded square and is logged once.
+// hand_pointer, praise_shade) carry their own colours and are drawn with a white tint. An unknown name draws
+// a plain tinted rounded square and is logged once.
 #include <functional>
 #include <optional>
 #include <string>

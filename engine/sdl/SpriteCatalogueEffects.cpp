@@ -62,7 +62,8 @@ void DrawLightning(SpritePainter& p, int variant, bool vertical) {
     auto bolt = [&](float halfWidth) {
         return [points, halfWidth](Vector2 q) {
             float d = 1e9f;
-            for (size_t i = 0; i + 1 < points.size(); ++i) d = std::min(d, Capsule(q, points[i], points[i + 1], halfWidth));
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+                d = std::min(d, Capsule(q, points[i], points[i + 1], halfWidth));
             return d;
         };
     };
@@ -79,7 +80,8 @@ void DrawExplosion(SpritePainter& p) {
         for (int i = 0; i < 28; ++i) {
             // Uneven spikes read as fire rather than as a star.
             const float wobble = 1.f + 0.16f * std::sin(static_cast<float>(i) * 2.3f);
-            pts.push_back(OnCircle(kMid, (i % 2 ? inner : outer * wobble), turn + static_cast<float>(i) * (360.f / 28)));
+            pts.push_back(OnCircle(kMid, (i % 2 ? inner : outer * wobble),
+                                   turn + static_cast<float>(i) * (360.f / 28)));
         }
         return pts;
     };
@@ -92,7 +94,8 @@ void DrawExplosion(SpritePainter& p) {
 
 // A four-pointed sparkle for flying debris; white, to be tinted.
 void DrawSpark(SpritePainter& p) {
-    const std::vector<Vector2> pts{{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}};
+    const std::vector<Vector2> pts{{16, 0},  {19, 13}, {32, 16}, {19, 19},
+                                   {16, 32}, {13, 19}, {0, 16},  {13, 13}};
     p.Fill([&](Vector2 q) { return Polygon(q, pts); }, kWhite);
     p.Fill([](Vector2 q) { return Circle(q, {16, 16}, 4); }, kWhite);
 }
@@ -110,12 +113,12 @@ void DrawIceShard(SpritePainter& p) {
 // fingertip is at (46, 8) of the 112 by 144 design.
 void DrawHandPointer(SpritePainter& p) {
     auto hand = [](Vector2 q) {
-        float d = Capsule(q, {46, 20}, {46, 74}, 13);                          // index finger
-        d = Union(d, RoundedBox(q, {70, 100}, {34, 30}, 16));                    // palm
-        d = Union(d, Capsule(q, {62, 74}, {62, 86}, 11));                        // folded fingers
+        float d = Capsule(q, {46, 20}, {46, 74}, 13);          // index finger
+        d = Union(d, RoundedBox(q, {70, 100}, {34, 30}, 16));  // palm
+        d = Union(d, Capsule(q, {62, 74}, {62, 86}, 11));      // folded fingers
         d = Union(d, Capsule(q, {80, 78}, {80, 88}, 11));
         d = Union(d, Capsule(q, {96, 82}, {96, 92}, 10));
-        d = Union(d, Capsule(q, {40, 104}, {22, 80}, 11));                       // thumb
+        d = Union(d, Capsule(q, {40, 104}, {22, 80}, 11));  // thumb
         return d;
     };
     auto cuff = [](Vector2 q) { return RoundedBox(q, {72, 130}, {30, 9}, 4); };
@@ -123,18 +126,22 @@ void DrawHandPointer(SpritePainter& p) {
     p.Fill(hand, kWhite);
     p.Fill(cuff, Hex(0x4FA3F7));
     // Creases between the folded fingers and a nail on the pointing one.
-    for (const float x : {71.f, 88.f}) p.Fill([x](Vector2 q) { return Capsule(q, {x, 74}, {x, 90}, 1.6f); }, Hex(0x9AA3C7));
+    for (const float x : {71.f, 88.f})
+        p.Fill([x](Vector2 q) { return Capsule(q, {x, 74}, {x, 90}, 1.6f); }, Hex(0x9AA3C7));
     p.Fill([](Vector2 q) { return RoundedBox(q, {46, 18}, {6, 6}, 5); }, Hex(0xE6E9F5));
 }
 
 // A soft dark shade that keeps a praise word readable over a busy board; carries its own colour.
 void DrawPraiseShade(SpritePainter& p) {
-    p.Fill([](Vector2 q) { return RoundedBox(q, {128, 48}, {126, 46}, 46); },
-           [](Vector2 q) {
-               const float dx = (q.x - 128) / 128, dy = (q.y - 48) / 48;
-               const float r = std::sqrt(dx * dx + dy * dy);
-               return Hex(0x0E1230, 0.5f * std::pow(Clamp01(1 - r), 0.7f));
-           });
+    p.Fill(
+        [](Vector2 q) {
+            return RoundedBox(q, {128, 48}, {126, 46}, 46);
+        },
+        [](Vector2 q) {
+            const float dx = (q.x - 128) / 128, dy = (q.y - 48) / 48;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            return Hex(0x0E1230, 0.5f * std::pow(Clamp01(1 - r), 0.7f));
+        });
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
         auto capture = std::unique_ptr<FrameCapture>(new FrameCapture());
         capture->_runtime = engine::SdlRuntime::Start(false);
         if (!capture->_runtime) return nullptr;
-        capture->_renderer =
-            engine::SdlRenderer::Offscreen(engine::SdlWindow::kDefaultWidth, engine::SdlWindow::kDefaultHeight);
+        capture->_renderer = engine::SdlRenderer::Offscreen(engine::SdlWindow::kDefaultWidth,
+                                                            engine::SdlWindow::kDefaultHeight);
         if (!capture->_renderer) return nullptr;
         return capture;
     }

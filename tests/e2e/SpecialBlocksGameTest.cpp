@@ -31,7 +31,8 @@ protected:
         if (!audio._audioConfig) return 0;
         for (const AudioItem& item : audio._audioConfig->AudioItems()) {
             if (item.SoundType == sound)
-                return game->Engine().System<engine::AudioSystem>().NullBackend()->PlayCount(item.AudioClip.name);
+                return game->Engine().System<engine::AudioSystem>().NullBackend()->PlayCount(
+                    item.AudioClip.name);
         }
         return 0;
     }
@@ -86,7 +87,8 @@ TEST_F(SpecialBlocksGameTest, ABombInDangerTicksUntilItGoesOffAndTheReplayMenuSa
     Block* bomb = nullptr;
     while (Game().GameState() == GameState::Gameplay) {
         for (const ChessBoardGrid& cell : Board().Grids()) {
-            if (Block* b = cell.Block.Get(); b && b->BlockType() == BlockType::TimerBomb && b->Life() == 8) bomb = b;
+            if (Block* b = cell.Block.Get(); b && b->BlockType() == BlockType::TimerBomb && b->Life() == 8)
+                bomb = b;
         }
         ASSERT_TRUE(GreedyPlayer::PlayOne(*game, Aim::AvoidClears));
     }

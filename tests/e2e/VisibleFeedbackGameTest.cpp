@@ -98,14 +98,14 @@ TEST_F(VisibleFeedbackGameTest, TheDropShadowIsPlainOnEveryShadeOfCell) {
         for (Puzzle* candidate : game->TrayPieces()) {
             for (const Vector2Int cell : game->LegalDrops(*candidate)) {
                 std::vector<Vector2Int> covered = candidate->GetBlocksOffsetPositionInGrid(cell);
-                const Vector2Int low = *std::min_element(covered.begin(), covered.end(), [](auto a, auto b) {
-                    return a.x + a.y < b.x + b.y;
-                });
+                const Vector2Int low = *std::min_element(
+                    covered.begin(), covered.end(), [](auto a, auto b) { return a.x + a.y < b.x + b.y; });
                 if (InLitBox(low) != lit) continue;
                 for (const ChessBoardGrid& other : Board().Grids()) {
                     if (other.Block || InLitBox(other.Position) != lit) continue;
                     const bool far = std::all_of(covered.begin(), covered.end(), [&](Vector2Int c) {
-                        return std::max(std::abs(c.x - other.Position.x), std::abs(c.y - other.Position.y)) >= 3;
+                        return std::max(std::abs(c.x - other.Position.x), std::abs(c.y - other.Position.y)) >=
+                               3;
                     });
                     if (!far) continue;
                     piece = candidate;
@@ -138,8 +138,8 @@ TEST_F(VisibleFeedbackGameTest, TheDropShadowIsPlainOnEveryShadeOfCell) {
         const Color shadow = FrameCapture::At(frame, OnScreen(CellCentre(sample) + corner));
         const Color cell = FrameCapture::At(frame, OnScreen(CellCentre(reference) + corner));
         EXPECT_GT(FrameCapture::Contrast(shadow, cell), 2.5f)
-            << "shadow " << shadow.r << " " << shadow.g << " " << shadow.b << ", cell " << cell.r << " " << cell.g
-            << " " << cell.b;
+            << "shadow " << shadow.r << " " << shadow.g << " " << shadow.b << ", cell " << cell.r << " "
+            << cell.g << " " << cell.b;
         EXPECT_GT(FrameCapture::Luminance(shadow), FrameCapture::Luminance(cell)) << "a light silhouette";
 
         // Let go over the tray: the piece goes home.
@@ -178,7 +178,8 @@ TEST_F(VisibleFeedbackGameTest, ThePraiseIsOutlinedLetteringThatLeavesTheBoardAn
     const engine::PixelImage frame = capture->Shoot(*game);
     Vector2 corners[4];
     picture->rectTransform()->GetWorldCorners(corners);
-    const int x0 = static_cast<int>(corners[0].x * frame.width / 1080), x1 = static_cast<int>(corners[2].x * frame.width / 1080);
+    const int x0 = static_cast<int>(corners[0].x * frame.width / 1080),
+              x1 = static_cast<int>(corners[2].x * frame.width / 1080);
     const int y0 = static_cast<int>((1920 - corners[2].y) * frame.height / 1920);
     const int y1 = static_cast<int>((1920 - corners[0].y) * frame.height / 1920);
     const Color fill = word->color;
@@ -228,7 +229,8 @@ TEST_F(VisibleFeedbackGameTest, ThePraiseIsOutlinedLetteringThatLeavesTheBoardAn
 TEST_F(VisibleFeedbackGameTest, NothingButTheTutorialHandIsDrawnOverATutorialStepsTarget) {
     ASSERT_TRUE(Launch());
     const TutorialSystem& tutorial = *game->Scene().tutorial;
-    engine::GameObject* hand = game->Scene().gameplay.hud->gameObject().FindDescendant("UITutorialController");
+    engine::GameObject* hand =
+        game->Scene().gameplay.hud->gameObject().FindDescendant("UITutorialController");
     ASSERT_NE(hand, nullptr);
     // The draw list of every frame from here on.
     game->Engine().System<engine::UIRenderSystem>();
@@ -250,7 +252,8 @@ TEST_F(VisibleFeedbackGameTest, NothingButTheTutorialHandIsDrawnOverATutorialSte
                 const engine::Matrix2D inverse = item.world.Inverse();
                 const Vector2 local = inverse.Apply(target);
                 const engine::Rect& r = item.rect;
-                if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) continue;
+                if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height)
+                    continue;
                 top = item.image ? &item.image->gameObject() : item.text ? &item.text->gameObject() : top;
             }
             ++samples;

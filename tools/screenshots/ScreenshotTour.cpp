@@ -6,9 +6,9 @@
 
 #include "TourPlayer.h"
 #include "app/GesturePointer.h"
-#include "engine/sdl/PointerSampleQueue.h"
 #include "app/scene/GameLayout.h"
 #include "data/SaveManager.h"
+#include "engine/sdl/PointerSampleQueue.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/Application.h"
 #include "engine/time/DateTime.h"
@@ -16,9 +16,9 @@
 #include "gameplay/Block.h"
 #include "gameplay/ChessBoard.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/InputManager.h"
 #include "gameplay/Puzzle.h"
 #include "gameplay/TutorialSystem.h"
-#include "gameplay/InputManager.h"
 
 namespace ornath::tour {
 
@@ -55,7 +55,8 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 ScreenshotTour::ScreenshotTour(std::filesystem::path outDir) : _outDir(std::move(outDir)) {
-    _renderer = engine::SdlRenderer::Offscreen(engine::SdlWindow::kDefaultWidth, engine::SdlWindow::kDefaultHeight);
+    _renderer =
+        engine::SdlRenderer::Offscreen(engine::SdlWindow::kDefaultWidth, engine::SdlWindow::kDefaultHeight);
 }
 
 ScreenshotTour::~ScreenshotTour() {
@@ -214,7 +215,8 @@ void ScreenshotTour::TutorialAndPraise() {
     }
     Puzzle& piece = *tray.front();
     const engine::Vector2 from = game.ScreenOf(piece);
-    const engine::Vector2 to = game.ScreenForDrop(piece, step->SpecificPutDownPosition) + engine::Vector2{30, 25};
+    const engine::Vector2 to =
+        game.ScreenForDrop(piece, step->SpecificPutDownPosition) + engine::Vector2{30, 25};
     _pointer->Press(from);
     game.Step();
     for (int i = 1; i <= 8; ++i) {
@@ -239,7 +241,8 @@ void ScreenshotTour::TutorialAndPraise() {
         Miss("04-praise", "the last tutorial step could not be played");
         return;
     }
-    game.DragPoints(game.ScreenOf(*last.front()), game.ScreenForDrop(*last.front(), step->SpecificPutDownPosition));
+    game.DragPoints(game.ScreenOf(*last.front()),
+                    game.ScreenForDrop(*last.front(), step->SpecificPutDownPosition));
     game.Advance(0.65);
     Shoot("04-praise");
 }
@@ -285,7 +288,8 @@ void ScreenshotTour::MagnetLightning() {
                     for (const Vector2Int cell : game.LegalDrops(*piece)) {
                         const Vector2Int at{cell.x + block->Offset().x, cell.y + block->Offset().y};
                         for (const Vector2Int m : magnets) {
-                            if ((m.x != at.x && m.y != at.y) || std::abs(m.x - at.x) + std::abs(m.y - at.y) < 3)
+                            if ((m.x != at.x && m.y != at.y) ||
+                                std::abs(m.x - at.x) + std::abs(m.y - at.y) < 3)
                                 continue;
                             game.DragPoints(game.ScreenOf(*piece), game.ScreenForDrop(*piece, cell));
                             game.Advance(0.3);

@@ -12,7 +12,8 @@ int TourPlayer::LinesCompletedBy(const app::GameDriver& game, const std::vector<
     const ChessBoard& board = game.Board();
     const int width = board.BoardWidth();
     std::vector<bool> filled(static_cast<size_t>(width * width));
-    for (const ChessBoardGrid& cell : board.Grids()) filled[static_cast<size_t>(cell.Index)] = bool(cell.Block);
+    for (const ChessBoardGrid& cell : board.Grids())
+        filled[static_cast<size_t>(cell.Index)] = bool(cell.Block);
     for (const int index : covered) filled[static_cast<size_t>(index)] = true;
     auto full = [&](auto cellAt, int count) {
         for (int k = 0; k < count; ++k)
@@ -40,7 +41,8 @@ std::optional<TourMove> TourPlayer::Choose(const app::GameDriver& game, Aim aim)
     for (Puzzle* piece : game.TrayPieces()) {
         for (const Vector2Int cell : game.LegalDrops(*piece)) {
             std::vector<int> covered;
-            const engine::Vector2 point{float(ChessBoard::CellSize * cell.x), float(ChessBoard::CellSize * cell.y)};
+            const engine::Vector2 point{float(ChessBoard::CellSize * cell.x),
+                                        float(ChessBoard::CellSize * cell.y)};
             if (!board.CheckPuzzleCanPlaceOnBoard(*piece, point, covered)) continue;
             const int lines = LinesCompletedBy(game, covered);
             int height = 0;

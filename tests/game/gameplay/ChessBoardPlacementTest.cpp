@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "BoardSceneFixture.h"
-#include "gameplay/GoalSystem.h"
-#include "gameplay/TutorialSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/StackPool.h"
+#include "gameplay/GoalSystem.h"
+#include "gameplay/TutorialSystem.h"
 #include "gameplay/WoodCube.h"
 
 using namespace board_test;
@@ -378,7 +378,8 @@ TEST_F(PlacementTest, TheClearPreviewLightsEveryBlockItLiftsAndPutsTheLightsBack
         std::vector<const engine::GameObject*> out;
         for (int i = 0; i < effectRoot->ChildCount(); ++i) {
             const engine::GameObject* child = effectRoot->GetChild(i);
-            if (child->activeSelf() && child->GetComponent<engine::Image>() && !child->GetComponent<WoodCube>())
+            if (child->activeSelf() && child->GetComponent<engine::Image>() &&
+                !child->GetComponent<WoodCube>())
                 out.push_back(child);
         }
         return out;
@@ -389,8 +390,8 @@ TEST_F(PlacementTest, TheClearPreviewLightsEveryBlockItLiftsAndPutsTheLightsBack
         EXPECT_EQ(block.gameObject().parent(), scaleRoot);
         const auto all = lights();
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const engine::GameObject* light) {
-            return engine::Vector2::Distance(light->transform().Position().xy(), block.transform().Position().xy()) <
-                       0.01f &&
+            return engine::Vector2::Distance(light->transform().Position().xy(),
+                                             block.transform().Position().xy()) < 0.01f &&
                    std::fabs(light->transform().LossyScale().x - block.transform().LossyScale().x) < 1e-4f;
         })) << x;
     }

@@ -131,8 +131,9 @@ TEST_F(UIScoreEffectTest, ThePraisePicturesAreOutlinedWordsAndThePointsAreDrawnO
         int gained;
     };
     const int pointsAt = Label().gameObject().SiblingIndex();
-    for (const Case& c : {Case{&UIScoreEffect::_wowSprite, "Good!", 30}, Case{&UIScoreEffect::_coolSprite, "Cool!", 60},
-                          Case{&UIScoreEffect::_amazingSprite, "Amazing!", 100}}) {
+    for (const Case& c :
+         {Case{&UIScoreEffect::_wowSprite, "Good!", 30}, Case{&UIScoreEffect::_coolSprite, "Cool!", 60},
+          Case{&UIScoreEffect::_amazingSprite, "Amazing!", 100}}) {
         SCOPED_TRACE(c.key);
         engine::Image& picture = *(effect.*c.picture);
         EXPECT_NE(picture.sprite, "rounded_square") << "no plate behind the word";
@@ -143,7 +144,8 @@ TEST_F(UIScoreEffectTest, ThePraisePicturesAreOutlinedWordsAndThePointsAreDrawnO
         EXPECT_EQ(word.text, c.key);
         EXPECT_TRUE(word.bold);
         EXPECT_GT(FrameDistance(word.color, engine::Color::White()), 0.3f) << "coloured lettering";
-        const UIScoreEffectOutline* outline = picture.gameObject().GetComponentInChildren<UIScoreEffectOutline>(true);
+        const UIScoreEffectOutline* outline =
+            picture.gameObject().GetComponentInChildren<UIScoreEffectOutline>(true);
         ASSERT_NE(outline, nullptr);
         EXPECT_LT(outline->gameObject().SiblingIndex(), label->SiblingIndex()) << "drawn under the word";
 

@@ -53,8 +53,10 @@ TEST_F(UITutorialControllerTest, EndlessStepsShowTheMoveFromTheTrayToTheTargetAg
         departures += nowAtTray && !atTray ? 1 : 0;
         atTarget = nowAtTarget;
         atTray = nowAtTray;
-        if (shown && !nowAtTarget && !nowAtTray && at.x > from.x + 50 && at.x < to.x - 50) passedBetween = true;
-        if (!nowAtTray && !nowAtTarget && shown) pressed = std::min(pressed, finger.transform().LocalScale().x);
+        if (shown && !nowAtTarget && !nowAtTray && at.x > from.x + 50 && at.x < to.x - 50)
+            passedBetween = true;
+        if (!nowAtTray && !nowAtTarget && shown)
+            pressed = std::min(pressed, finger.transform().LocalScale().x);
         dimmest = std::min(dimmest, mark.alpha);
         brightest = std::max(brightest, mark.alpha);
     }
