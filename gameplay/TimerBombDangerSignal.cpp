@@ -51,10 +51,11 @@ void TimerBombDangerSignal::Update() {
 void TimerBombDangerSignal::Animate(float phase) {
     if (engine::Image* ring = _ring.Get()) {
         ring->transform().SetLocalScale(1.f + RingGrowth * phase);
-        ring->color = ring->color.WithAlpha(1.f - phase);
+        // Never quite gone, so the bomb reads as in danger between two pulses too.
+        ring->color = ring->color.WithAlpha(1.f - 0.8f * phase);
     }
     if (engine::Image* glow = _glow.Get()) {
         // Brightest on the tick, easing down to a low ember before the next one.
-        glow->color = glow->color.WithAlpha(0.25f + 0.5f * (1.f - phase) * (1.f - phase));
+        glow->color = glow->color.WithAlpha(0.35f + 0.45f * (1.f - phase) * (1.f - phase));
     }
 }

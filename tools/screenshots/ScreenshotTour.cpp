@@ -314,7 +314,8 @@ void ScreenshotTour::TimerBomb() {
         Miss("09-bomb-warning", "no bomb reached its warning");
         return;
     }
-    game.Advance(0.1);
+    // Just after a tick (the move waited 0.7 s after settling): the ring leaves the bomb brightly.
+    game.Advance(0.35);
     Shoot("09-bomb-warning");
     if (!PlayUntilBombLife(Block::TimerBombExplodeLife - 1)) {
         Miss("10-bomb-explosion", "no bomb came to its last move");
