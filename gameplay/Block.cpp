@@ -8,10 +8,12 @@
 #include "engine/time/Time.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SoundId.h"
+#include "gameplay/BlockBurstEffect.h"
 #include "gameplay/BoardGrid.h"
 #include "gameplay/ChessBoard.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GoalSystem.h"
+#include "gameplay/TimerBombDangerSignal.h"
 
 using Ornath::Data::BlockData;
 using Ornath::Data::Goal;
@@ -20,6 +22,15 @@ namespace od = Ornath::Data;
 
 void Block::Show(const engine::Handle<engine::GameObject>& picture, bool visible) {
     if (engine::GameObject* go = picture.Get()) go->SetActive(visible);
+}
+
+void Block::PlayEffect(engine::GameObject& effect) {
+    // A burst plays from its first frame and switches itself off when it is over.
+    if (auto* burst = effect.GetComponent<BlockBurstEffect>()) {
+        burst->Play();
+    } else {
+        effect.SetActive(true);
+    }
 }
 
 void Block::SetBlockType(od::BlockType type) {
@@ -128,6 +139,7 @@ void Block::UpdateTimerBomb() {
     if (_life < TimerBombExplodeLife) {
         if (_life == TimerBombWarningLife) {
             if (engine::GameObject* danger = _pictures._dangerSignal.Get()) {
+                if (auto* signal = danger->GetComponent<TimerBombDangerSignal>()) signal->SetBomb(*this);
                 danger->SetActive(true);
                 PlaceOnEffectRoot(*danger);
             }
@@ -138,7 +150,7 @@ void Block::UpdateTimerBomb() {
     SetLifeText(_life);
     Show(_pictures._dangerSignal, false);
     if (engine::GameObject* effect = _pictures._bombEffect.Get()) {
-        effect->SetActive(true);
+        PlayEffect(*effect);
         PlaceOnEffectRoot(*effect);
     }
     ReportTimerBombExploded();
@@ -158,7 +170,7 @@ bool Block::TryCleanup() {
         record.CurrentCount = 1;
         record.BlockColor = _blockColor;
         const int left = _coverLayer - 1;
-        Show(_pictures._iceExplosion, true);
+        if (engine::GameObject* burst = _pictures._iceExplosion.Get()) PlayEffect(*burst);
         PlayIceBreak();
         if (left <= 0) {
             ReportGoalCollected(record, nullptr);
@@ -291,7 +303,6 @@ void Block::PlaceOnEffectRoot(engine::GameObject& effect) {
     ChessBoard::Instance().PlaceOnEffectRoot(*this, effect);
 }
 
-// The ice particle effect is shown by TryCleanup; its burst plays once particles exist.
 void Block::PlayIceBreak() {
     AudioManager::Instance().PlaySound(SoundId::IceBreak);
 }

@@ -2,9 +2,10 @@
 // One square of a piece or of the board: its kind and pictures, its cover, what happens when a line asks it
 // to clear, and its two timed effects (the colour change and the magnet lightning), both in real time.
 //
-// The pictures are child objects set by the scene builder; the block only shows and hides them. Reports to
-// the goal system, the game flow, the board's effect root and the sound player go through the small
-// private helpers at the end of Block.cpp.
+// The pictures are child objects set by the scene builder; the block shows and hides them, and the effects
+// among them (the ice break, the bomb's warning and explosion, the bolts) play themselves once shown and end
+// by themselves. Reports to the goal system, the game flow, the board's effect root and the sound player go
+// through the small private helpers at the end of Block.cpp.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -83,6 +84,7 @@ private:
     void FinishColorChange();
     void FinishLightning(bool isVertical);
     static void Show(const engine::Handle<engine::GameObject>& picture, bool visible);
+    static void PlayEffect(engine::GameObject& effect);
 
     // Hooks into parts that are wired in later (see Block.cpp).
     void ReportGoalCollected(const Ornath::Data::Goal& collected, engine::GameObject* source);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/BlockEffectBuilder.h"
 #include "gameplay/BoardGrid.h"
 #include "gameplay/CubeBody.h"
 #include "gameplay/WoodCube.h"
@@ -19,14 +20,6 @@ engine::GameObject& Picture(engine::Scene& scene, engine::GameObject& parent, co
     image.color = color;
     image.raycastTarget = false;
     go.SetActive(visible);
-    return go;
-}
-
-// The lightning pictures are one unit square: the block scales them to (150, length) or (length, 150).
-engine::GameObject& Lightning(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                              engine::Vector3 restScale) {
-    engine::GameObject& go = Picture(scene, parent, name, "white", {0.75f, 0.9f, 1.f, 0.85f}, 1, false);
-    go.transform().SetLocalScale(restScale);
     return go;
 }
 
@@ -71,12 +64,7 @@ Block& BoardPrefabs::MakeBlock(engine::Scene& scene, engine::GameObject& parent)
                                        engine::Color::FromBytes(245, 150, 50), inner, false);
     p._ice1 = &Picture(scene, go, "Ice1", "ice", {1, 1, 1, 0.6f}, kCell, false);
     p._ice2 = &Picture(scene, go, "Ice2", "ice", {1, 1, 1, 0.9f}, kCell, false);
-    p._iceExplosion =
-        &Picture(scene, go, "IceExplosion", "glow", {0.8f, 0.95f, 1, 0.8f}, kCell * 1.5f, false);
-    p._dangerSignal = &Picture(scene, go, "DangerSignal", "ring", {1, 0.2f, 0.2f, 0.9f}, kCell * 1.2f, false);
-    p._bombEffect = &Picture(scene, go, "BombEffect", "glow", {1, 0.55f, 0.1f, 1}, kCell * 3, false);
-    p._magnetLigteningVertical = &Lightning(scene, go, "LightningVertical", {150, 240, 1});
-    p._magnetLigteningHorizontal = &Lightning(scene, go, "LightningHorizontal", {240, 150, 1});
+    BlockEffectBuilder::AddEffects(scene, go, p);
 
     // The countdown belongs to the bomb's picture, so it shows only on bombs.
     engine::GameObject& label = scene.CreateUIObject("LifeText", p._timerBombImg.Get());

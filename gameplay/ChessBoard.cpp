@@ -83,6 +83,7 @@ void ChessBoard::BuildGrids(int width) {
     _dropIndexes.reserve(static_cast<size_t>(cells));
     magnetIndexesInGrid.reserve(static_cast<size_t>(cells));
     shadowImages.reserve(static_cast<size_t>(cells));
+    cleanupHighlights.reserve(static_cast<size_t>(cells));
 }
 
 void ChessBoard::SetBoardWidth(int width) {

@@ -47,6 +47,7 @@ public:
     static constexpr float MinBoardBackgroundSize = BoardGrid::MinBoardBackgroundSize;
     static constexpr int SudokuBoardWidth = 9;
     static constexpr float ReadyToCleanupScale = 1.02f;
+    static constexpr float CleanupHighlightSize = 94.f;
     static constexpr float PlaceMoveSeconds = 0.1f;
     static constexpr float DropDelayMaxSeconds = 0.1f;
     static constexpr float RandomRewardOnClearChance = 0.2f;
@@ -77,6 +78,11 @@ public:
     void SetShadowSprite(std::string sprite, engine::Color tint) {
         _shadowSprite = std::move(sprite);
         _shadowColor = tint;
+    }
+    // The light laid over each lifted block of the clear preview.
+    void SetCleanupHighlight(std::string sprite, engine::Color tint) {
+        _cleanupSprite = std::move(sprite);
+        _cleanupColor = tint;
     }
 
     int BoardWidth() const { return _grid.Width(); }
@@ -110,7 +116,8 @@ public:
     void ShowReadyToPlaceShadow(const std::vector<int>& indexes);
     void HideReadyToPlaceShadow();
     // The clear preview for the dragged piece's blocks at the given cells (index i belongs to block i): the
-    // blocks of every line (and, in the endless mode, box) the drop would complete are lifted.
+    // blocks of every line (and, in the endless mode, box) the drop would complete are lifted and lit (a
+    // pooled light over each, under the scale root).
     void CheckReadyToCleanup(const std::vector<int>& indexes,
                              const std::vector<engine::Handle<Block>>& blocks);
     void HideReadyToCleanupEffect();
@@ -134,6 +141,7 @@ public:
     const CellIndexSet& ReadyToCleanupIndexes() const { return readyToCleanupIndexes; }
     const std::vector<int>& PreviewPlacedIndexes() const { return previewPlacedIndexes; }
     int ShadowCount() const { return static_cast<int>(shadowImages.size()); }
+    int CleanupHighlightCount() const { return static_cast<int>(cleanupHighlights.size()); }
     int AttachedEffectCount() const;
 
     // ---- Handlers ------------------------------------------------------------------------------------
@@ -201,9 +209,12 @@ private:
     std::shared_ptr<CubePool> _cubePool;
     std::string _shadowSprite = "rounded_square";
     engine::Color _shadowColor{0.1f, 0.1f, 0.15f, 0.35f};
+    std::string _cleanupSprite = "rounded_square";
+    engine::Color _cleanupColor{1, 1, 0.85f, 0.45f};
 
     // Made once with the board and emptied for reuse, so a drag step allocates nothing.
     std::vector<engine::Handle<engine::Image>> shadowImages;
+    std::vector<engine::Handle<engine::Image>> cleanupHighlights;
     std::vector<int> previewPlacedIndexes;
     CellIndexSet readyToCleanupIndexes;
     CellIndexSet magnetCleanupIndexes;

@@ -1,6 +1,7 @@
-// The board's drag preview: drop shadows, the clear preview that lifts the blocks a drop would clear, and the
+// The board's drag preview: drop shadows, the clear preview that lifts and lights the blocks a drop would
+// clear, and the
 // effect objects that blocks hand to the board. Everything here runs on every change of cell during a drag,
-// so it reuses the board's lists and the pooled shadow images and creates nothing.
+// so it reuses the board's lists and the pooled images of shadows and lights and creates nothing.
 #include <algorithm>
 
 #include "engine/core/Scene.h"
@@ -87,9 +88,41 @@ void ChessBoard::ShowReadyToCleanupEffect() {
         }
     }
     scaleRoot->transform().SetLocalScale(ReadyToCleanupScale);
+    // Each lifted block is also lit: a light laid over it on the effect root, drawn over every block and
+    // grown with the lift, so the lines stand out on any board.
+    engine::GameObject* lights = _roots._effectRoot.Get();
+    if (!lights) lights = scaleRoot;
+    const engine::Vector3 lift = scaleRoot->transform().LossyScale();
+    const engine::Vector3 base = lights->transform().LossyScale();
+    const float scale = base.x != 0 ? lift.x / base.x : 1.f;
+    for (const int index : readyToCleanupIndexes) {
+        const Block* block = grids[static_cast<size_t>(index)].Block.Get();
+        if (!block) continue;
+        engine::Image& image = StackPool<engine::Image>::Get();
+        engine::GameObject& go = image.gameObject();
+        go.SetActive(true);
+        image.sprite = _cleanupSprite;
+        image.color = _cleanupColor;
+        image.raycastTarget = false;
+        go.SetParent(lights, false);
+        go.transform().SetAsLastSibling();
+        go.transform().SetLocalScale(scale);
+        go.transform().SetLocalRotationZ(0);
+        if (engine::RectTransform* rect = go.rectTransform())
+            rect->SetSize({CleanupHighlightSize, CleanupHighlightSize});
+        go.transform().SetPosition(block->transform().Position());
+        cleanupHighlights.emplace_back(&image);
+    }
 }
 
 void ChessBoard::HideReadyToCleanupEffect() {
+    for (const auto& handle : cleanupHighlights) {
+        if (engine::Image* image = handle.Get()) {
+            image->gameObject().SetActive(false);
+            StackPool<engine::Image>::Release(*image);
+        }
+    }
+    cleanupHighlights.clear();
     if (engine::GameObject* scaleRoot = _roots._scaleRoot.Get()) scaleRoot->transform().SetLocalScale(1.f);
     const auto& grids = _grid.Grids();
     for (const int index : readyToCleanupIndexes) {

@@ -8,7 +8,9 @@
 #include "screens/HudBuild.h"
 #include "screens/UIAlphaLink.h"
 #include "screens/UIHorizontalLayout.h"
+#include "screens/UINewRecordEffectPrefab.h"
 #include "screens/UIPuzzleTable.h"
+#include "screens/UIScoreEffectPrefab.h"
 
 namespace {
 
@@ -216,51 +218,9 @@ UIRankBanner& HudPrefabs::MakeRankBanner(Scene& scene, GameObject& parent) {
 }
 
 UIScoreEffect& HudPrefabs::MakeScoreEffect(Scene& scene, GameObject& parent) {
-    // The label may appear anywhere over the middle of the board.
-    GameObject& root = HudBuild::Ui(scene, parent, "UIScoreEffect", {640, 480}, BoardCentre);
-    auto picture = [&](const char* name, const char* key, Color color) -> engine::Image& {
-        GameObject& object = HudBuild::Ui(scene, root, name, {520, 200});
-        engine::Image& image = HudBuild::AddImage(object, "rounded_square", color);
-        engine::Text& words = HudBuild::Label(scene, object, key, 96, {520, 200});
-        words.gameObject().AddComponentWith<UIAlphaLink>([&](UIAlphaLink& link) { link._source = &image; });
-        object.SetActive(false);
-        return image;
-    };
-    engine::Image& wow = picture("WowSprite", "Good!", Color(0.95f, 0.55f, 0.2f, 1));
-    engine::Image& cool = picture("CoolSprite", "Cool!", Color(0.3f, 0.6f, 0.95f, 1));
-    engine::Image& amazing = picture("AmazingSprite", "Amazing!", Color(0.8f, 0.3f, 0.85f, 1));
-    GameObject& label = HudBuild::Ui(scene, root, "ScoreText", {240, 90});
-    engine::Text& text = HudBuild::AddText(label, "+10", 72, HudBuild::Gold);
-    label.SetActive(false);
-
-    return root.AddComponentWith<UIScoreEffect>([&](UIScoreEffect& effect) {
-        effect._wowSprite = &wow;
-        effect._coolSprite = &cool;
-        effect._amazingSprite = &amazing;
-        effect._scoreText = &text;
-        effect._scoreConfig = std::make_shared<ScoreConfigSO>();
-    });
+    return UIScoreEffectPrefab::Make(scene, parent);
 }
 
 UINewRecordEffect& HudPrefabs::MakeNewRecordEffect(Scene& scene, GameObject& parent, GameObject* target) {
-    GameObject& root = HudBuild::Ui(scene, parent, "UINewRecordEffect", {10, 10}, BoardCentre);
-    root.AddComponent<engine::CanvasGroup>();
-    GameObject& spawn = HudBuild::Ui(scene, root, "SpawnRoot", {10, 10});
-    GameObject& badgeObject = HudBuild::Ui(scene, root, "NewRecord", {520, 200});
-    engine::Image& badge = HudBuild::AddImage(badgeObject, "rounded_square", HudBuild::Gold);
-    engine::Text& words = HudBuild::Label(scene, badgeObject, "NEW BEST", 90, {520, 200});
-    words.gameObject().AddComponentWith<UIAlphaLink>([&](UIAlphaLink& link) { link._source = &badge; });
-    badgeObject.transform().SetLocalScale(UINewRecordEffect::RestScale);
-    badgeObject.SetActive(false);
-    GameObject& landing = target ? *target : root;
-    GameObject& cupObject = HudBuild::Ui(scene, landing, "RewardCup", {70, 70}, {190, 0});
-    engine::Image& cup = HudBuild::AddImage(cupObject, "star", Color(1, 0.6f, 0.1f, 1));
-    cupObject.SetActive(false);
-
-    return root.AddComponentWith<UINewRecordEffect>([&](UINewRecordEffect& effect) {
-        effect._spawnRoot = &spawn;
-        effect._targetRoot = &landing;
-        effect._newRecordImage = &badge;
-        effect._rewardCupImage = &cup;
-    });
+    return UINewRecordEffectPrefab::Make(scene, parent, target);
 }

@@ -7,6 +7,8 @@
 #include "screens/MenuPrefabs.h"
 #include "screens/UIAlphaLink.h"
 #include "screens/UIGameFailLevelId.h"
+#include "screens/UIGameFailReason.h"
+#include "screens/UITutorialControllerPrefab.h"
 
 namespace {
 
@@ -117,6 +119,9 @@ UIGameFailMenu& HudPrefabs::MakeGameFailMenu(Scene& scene, GameObject& parent) {
 
 UIGameFailReplayMenu& HudPrefabs::MakeGameFailReplayMenu(Scene& scene, GameObject& parent) {
     MenuParts menu = MakeMenu(scene, parent, "UIGameFailReplayMenu", kAboveScreen, nullptr);
+    GameObject& reason = HudBuild::Ui(scene, menu.panel, "FailReason", {780, 110}, {0, 415});
+    HudBuild::AddText(reason, "", 64, HudBuild::Gold);
+    reason.AddComponent<UIGameFailReason>();
     HudBuild::AddImage(HudBuild::Ui(scene, menu.panel, "Icon", {220, 220}, {0, 250}), "refresh");
     engine::Button& replay =
         HudBuild::MakeButton(scene, menu.panel, "Replay", "Replay", {620, 140}, {0, -20});
@@ -168,14 +173,7 @@ UILevelNumber& HudPrefabs::MakeLevelNumber(Scene& scene, GameObject& parent) {
 }
 
 UITutorialController& HudPrefabs::MakeTutorialHand(Scene& scene, GameObject& parent) {
-    GameObject& root = HudBuild::Ui(scene, parent, "UITutorialController", {10, 10}, BoardCentre);
-    GameObject& hand = HudBuild::Ui(scene, root, "SudokuTutorialHand", {130, 130});
-    HudBuild::AddImage(hand, "circle", Color::White().WithAlpha(0.75f));
-    HudBuild::AddImage(HudBuild::Ui(scene, hand, "Ring", {170, 170}), "ring", Color::White().WithAlpha(0.6f));
-    TutorialHandAnimator& animator = hand.AddComponent<TutorialHandAnimator>();
-    hand.SetActive(false);
-    return root.AddComponentWith<UITutorialController>(
-        [&](UITutorialController& controller) { controller._sudokuTutorialAnimator = &animator; });
+    return UITutorialControllerPrefab::Make(scene, parent);
 }
 
 CameraViewport& HudPrefabs::MakeCameraViewport(Scene& scene, GameObject& parent) {

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial hand of the endless mode: shown and tapping while an endless tutorial step runs, switched off
-// when the step is done. Level-mode steps leave it alone.
+// The tutorial hand of the endless mode: shown, playing its move, while an endless tutorial step runs,
+// switched off when the step is done. Level-mode steps leave it alone.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

@@ -40,6 +40,9 @@ BoardParts BoardBuilder::Build(engine::Scene& scene, engine::GameObject& parent,
     BoardParts parts;
     const float side = BoardGrid::BackgroundSize(BoardGrid::DefaultBoardWidth);
     engine::GameObject& root = UiBuild::Centred(scene, ObjectName, parent, {}, {side, side});
+    // The board starts at the scale of its starting width, as every later width change sets it; an endless
+    // game that loads no board keeps this one.
+    root.transform().SetLocalScale(BoardGrid::BoardScale(BoardGrid::DefaultBoardWidth).value_or(1.f));
     parts.root = &root;
 
     // Hierarchy order is draw order: frame, cells, box shading, shadows, blocks, lifted blocks, effects.
@@ -69,7 +72,8 @@ BoardParts BoardBuilder::Build(engine::Scene& scene, engine::GameObject& parent,
         board.SetRoots(roots);
         board.SetTutorialSystem(tutorial);
         board.SetCubePool(pool);
-        board.SetShadowSprite(BoardPrefabs::ShadowSprite, kShadowTint);
+        board.SetShadowSprite(kShadowSprite, kShadowTint);
+        board.SetCleanupHighlight(kCleanupSprite, kCleanupTint);
     });
     parts.frame = &root.AddComponentWith<BoardFrame>([&](BoardFrame& frame) {
         frame._board = parts.board;

@@ -32,7 +32,12 @@ struct BoardParts {
 class BoardBuilder {
 public:
     static constexpr const char* ObjectName = "ChessBoard";
-    static constexpr engine::Color kShadowTint{0.05f, 0.06f, 0.12f, 0.45f};
+    // The drop shadow is a light silhouette of the piece's cells, plain on the dark cells, the lit boxes of
+    // the endless board and the frame alike; the blocks a drop would clear are lit with a warm light.
+    static constexpr const char* kShadowSprite = "drop_shadow";
+    static constexpr engine::Color kShadowTint{1, 0.97f, 0.9f, 1};
+    static constexpr const char* kCleanupSprite = "cleanup_glow";
+    static constexpr engine::Color kCleanupTint{1, 0.98f, 0.8f, 0.95f};
 
     // Builds the board centred on `parent`'s origin. `moveRoot` is the touch input's move root, which the
     // frame keeps on the block root's origin and scale.

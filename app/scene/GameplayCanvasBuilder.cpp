@@ -17,6 +17,7 @@
 #include "screens/UIGameFailMenu.h"
 #include "screens/UILevelRewardMenu.h"
 #include "screens/UITutorialController.h"
+#include "screens/UITutorialControllerPrefab.h"
 
 namespace ornath::app {
 
@@ -73,7 +74,10 @@ GameplayScreen GameplayCanvasBuilder::Build(engine::Scene& scene, std::shared_pt
             hand->_tutorialSystem = tutorial;
             hand->gameObject().AddComponentWith<TutorialHandPlacer>([&](TutorialHandPlacer& placer) {
                 placer._tutorialSystem = tutorial;
-                placer._hand = &hand->gameObject();
+                placer._hand = hand->_sudokuTutorialAnimator;
+                if (TutorialHandAnimator* animator = hand->_sudokuTutorialAnimator.Get())
+                    placer._mark = animator->gameObject().FindChild(UITutorialControllerPrefab::MarkName);
+                placer._markColor = UITutorialControllerPrefab::MarkColor;
                 placer._boardOrigin = screen.board.puzzleRoot;
                 placer._tray = screen.tray;
             });

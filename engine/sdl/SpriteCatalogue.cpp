@@ -257,6 +257,7 @@ SpriteCatalogue::SpriteCatalogue() {
     Add("magnet", kIcon, 0, DrawMagnet);
     Add("bomb", kIcon, 0, DrawBomb);
     Add("ice", kIcon, 0, DrawIce);
+    AddEffectSprites();
 }
 
 const SpriteCatalogue::Entry* SpriteCatalogue::Find(std::string_view name) const {

@@ -4,9 +4,12 @@
 //
 // Stable names: white, rounded_square, rounded_square_outline, cube, circle, ring, gradient_vertical,
 // gradient_horizontal, fade_vertical, glow, coin, star, gear, pause, play, lock, refresh, rotate, close,
-// check, magnet, bomb, ice, plus, arrow_left, arrow_right. Shapes (white or light grey) are meant to be
-// tinted by the image colour; pictures of things (coin, star, bomb, magnet, ice) carry their own colours and
-// are drawn with a white tint. An unknown name draws a plain tinted rounded square and is logged once.
+// check, magnet, bomb, ice, plus, arrow_left, arrow_right; and the effects' drop_shadow, cleanup_glow,
+// tutorial_target, lightning_v0..2 and lightning_h0..2, explosion, spark, ice_shard, hand_pointer and
+// praise_shade (SpriteCatalogueEffects.cpp). Shapes (white or light grey) are meant to be tinted by the
+// image colour; pictures of things (coin, star, bomb, magnet, ice, the bolts, explosion, ice_shard,
+// hand_pointer, praise_shade) carry their own colours and are drawn with a white tint. An unknown name draws
+// a plain tinted rounded square and is logged once.
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +62,7 @@ private:
     const Entry* Find(std::string_view name) const;
     const Entry& FindOrFallback(std::string_view name) const;
     void Add(std::string name, Vector2 size, float border, Drawing draw);
+    void AddEffectSprites();
 
     std::vector<Entry> _entries;
 };

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "BoardSceneFixture.h"
+#include "engine/ui/Image.h"
+#include "foundation/StackPool.h"
 #include "gameplay/GoalSystem.h"
 #include "gameplay/TutorialSystem.h"
 #include "gameplay/WoodCube.h"
@@ -406,4 +408,46 @@ TEST_F(PlacementTest, TheTutorialAdvancesInsteadOfRaisingThePiecePlacedEvent) {
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(tutorial->IsComplete(GameMode::Sudoku));
     EXPECT_TRUE(SaveManager::Instance().IsTutorialFinished(GameMode::Sudoku));
+}
+
+TEST_F(PlacementTest, TheClearPreviewLightsEveryBlockItLiftsAndPutsTheLightsBackForTheNextDrag) {
+    Load(9, RowBut(0, {6, 7, 8}));
+    Puzzle& piece = Piece(kBar3);
+    Preview(piece, {6, 0});
+    ASSERT_EQ(board->CleanupHighlightCount(), 6);
+    // Each lifted block has a light over it, on the effect root (drawn after every block), as large as the
+    // lifted block.
+    auto lights = [this] {
+        std::vector<const engine::GameObject*> out;
+        for (int i = 0; i < effectRoot->ChildCount(); ++i) {
+            const engine::GameObject* child = effectRoot->GetChild(i);
+            if (child->activeSelf() && child->GetComponent<engine::Image>() &&
+                !child->GetComponent<WoodCube>())
+                out.push_back(child);
+        }
+        return out;
+    };
+    ASSERT_EQ(lights().size(), 6u);
+    for (int x = 0; x < 6; ++x) {
+        const Block& block = *At(x);
+        EXPECT_EQ(block.gameObject().parent(), scaleRoot);
+        const auto all = lights();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const engine::GameObject* light) {
+            return engine::Vector2::Distance(light->transform().Position().xy(),
+                                             block.transform().Position().xy()) < 0.01f &&
+                   std::fabs(light->transform().LossyScale().x - block.transform().LossyScale().x) < 1e-4f;
+        })) << x;
+    }
+
+    board->HideReadyToCleanupEffect();
+    EXPECT_EQ(board->CleanupHighlightCount(), 0);
+    EXPECT_TRUE(lights().empty());
+    // The next preview takes its lights from the pool again.
+    const int idle = StackPool<engine::Image>::Count();
+    Preview(piece, {6, 0});
+    EXPECT_EQ(board->CleanupHighlightCount(), 6);
+    EXPECT_EQ(StackPool<engine::Image>::Count(), idle - 6);
+    // A preview that completes nothing lights nothing.
+    Preview(piece, {0, 4});
+    EXPECT_EQ(board->CleanupHighlightCount(), 0);
 }

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "HudTestFixture.h"
 #include "screens/HudPrefabs.h"
+#include "screens/UIScoreEffectOutline.h"
 
 using namespace hud_test;
 
 namespace {
+
+float FrameDistance(engine::Color a, engine::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
 
 class UIScoreEffectTest : public HudTestFixture {
 protected:
@@ -112,4 +119,71 @@ TEST_F(UIScoreEffectTest, TwoEndlessStartsStillGiveOnePraisePerPlacementAndLevel
     Gain(100);
     EXPECT_EQ(Sounds(SoundId::GreatCleanup), 0);
     EXPECT_FALSE(Label().gameObject().activeSelf());
+}
+
+// Each praise picture is its word as lettering: a shade that carries its own colours (so the white the effect
+// sets it to shows it as drawn), the word's label translated from its key, coloured, with an outline that
+// follows it; the points label is drawn after all three and outlined too.
+TEST_F(UIScoreEffectTest, ThePraisePicturesAreOutlinedWordsAndThePointsAreDrawnOverThem) {
+    struct Case {
+        engine::Handle<engine::Image> UIScoreEffect::*picture;
+        const char* key;
+        int gained;
+    };
+    const int pointsAt = Label().gameObject().SiblingIndex();
+    for (const Case& c :
+         {Case{&UIScoreEffect::_wowSprite, "Good!", 30}, Case{&UIScoreEffect::_coolSprite, "Cool!", 60},
+          Case{&UIScoreEffect::_amazingSprite, "Amazing!", 100}}) {
+        SCOPED_TRACE(c.key);
+        engine::Image& picture = *(effect.*c.picture);
+        EXPECT_NE(picture.sprite, "rounded_square") << "no plate behind the word";
+        EXPECT_LT(picture.gameObject().SiblingIndex(), pointsAt);
+        engine::GameObject* label = picture.gameObject().FindChild(std::string("Txt-") + c.key + "-");
+        ASSERT_NE(label, nullptr) << "named for the language tool";
+        const engine::Text& word = *label->GetComponent<engine::Text>();
+        EXPECT_EQ(word.text, c.key);
+        EXPECT_TRUE(word.bold);
+        EXPECT_GT(FrameDistance(word.color, engine::Color::White()), 0.3f) << "coloured lettering";
+        const UIScoreEffectOutline* outline =
+            picture.gameObject().GetComponentInChildren<UIScoreEffectOutline>(true);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_LT(outline->gameObject().SiblingIndex(), label->SiblingIndex()) << "drawn under the word";
+
+        Run(3.1);
+        Gain(c.gained);
+        Run(0.6);
+        EXPECT_EQ(picture.color, engine::Color::White().WithAlpha(picture.color.a));
+        for (const auto& copy : outline->CopyTexts()) {
+            ASSERT_TRUE(copy && copy->gameObject().activeInHierarchy());
+            EXPECT_EQ(copy->text, word.text);
+            EXPECT_FLOAT_EQ(copy->color.a, word.color.a);
+            EXPECT_GT(FrameDistance(copy->color, word.color), 0.3f);
+        }
+    }
+}
+
+TEST_F(UIScoreEffectTest, ThePointsOutlineFollowsTheLabelsTextPlaceAndFade) {
+    const UIScoreEffectOutline* outline = nullptr;
+    for (int i = 0; i < effect.gameObject().ChildCount() && !outline; ++i)
+        outline = effect.gameObject().GetChild(i)->GetComponent<UIScoreEffectOutline>();
+    ASSERT_NE(outline, nullptr);
+    ASSERT_EQ(outline->CopyTexts().size(), static_cast<size_t>(UIScoreEffectOutline::Copies));
+    Frame();
+    for (const auto& copy : outline->CopyTexts()) EXPECT_FALSE(copy->gameObject().activeSelf());
+
+    Gain(10);
+    Run(0.5);
+    float alphaBefore = 1;
+    for (const auto& copy : outline->CopyTexts()) {
+        EXPECT_TRUE(copy->gameObject().activeSelf());
+        EXPECT_EQ(copy->text, "+10");
+        const engine::Vector3 d = copy->transform().LocalPosition() - Label().transform().LocalPosition();
+        EXPECT_LE(std::hypot(d.x, d.y), 2.f * 4 + 0.01f) << "round the label";
+        alphaBefore = copy->color.a;
+    }
+    Run(1.5);  // fading
+    for (const auto& copy : outline->CopyTexts()) EXPECT_LT(copy->color.a, alphaBefore);
+    Run(1.2);  // the label is switched off
+    EXPECT_FALSE(Label().gameObject().activeSelf());
+    for (const auto& copy : outline->CopyTexts()) EXPECT_FALSE(copy->gameObject().activeSelf());
 }
