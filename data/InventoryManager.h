@@ -23,7 +23,8 @@ public:
         _itemConfigTable = std::move(table);
     }
 
-    // A missing entry starts at 0; no floor or ceiling, and an entry at 0 or below stays.
+    // A missing entry starts at 0; no floor, and an entry at 0 or below stays. Sums stop at the ends of
+    // int's range instead of overflowing.
     void AddItem(ItemSO& item, int amount) override;
     // Nothing for an item without an entry; an entry that reaches 0 or below is removed.
     void RemoveItem(ItemSO& item, int amount) override;
@@ -31,7 +32,8 @@ public:
 
     void Save() override;
     // Every member of the stored object sets its entry; entries it does not name keep their counts. Text
-    // that is not a JSON object, and members that are not integers, are ignored with a log line.
+    // that is not a JSON object, and members that are not integers, are ignored with a log line; a count
+    // past the end of int's range reads as that end.
     void Load() override;
     bool IsSaveExists() const;
 

@@ -19,7 +19,8 @@
 
 class DataManager : public Singleton<DataManager> {
 public:
-    std::string levelPath = "Data/FilterLevels";
+    static constexpr const char* DefaultLevelPath = "Data/FilterLevels";
+    std::string levelPath = DefaultLevelPath;
 
     engine::Event<float, bool> OnLevelDataLoading;  // progress, done
     engine::Event<> OnLevelDataLoaded;
@@ -49,7 +50,8 @@ public:
     }
 
     // The number of consecutive level resources from 1.
-    int CountLevelFiles() const;
+    int CountLevelFiles() const { return CountLevelFilesAt(levelPath); }
+    static int CountLevelFilesAt(const std::string& levelPath);
     // The start-up load; the loaded event is raised whatever happened.
     void LoadAllLevels();
 
