@@ -77,7 +77,7 @@ bool Read(const nlohmann::json& obj, std::string_view key, std::string& out);
 bool ReadClamped(const nlohmann::json& obj, std::string_view key, int& out, int low, int high);
 
 // An array member replaces `out` with its elements; elements of the wrong kind are skipped. At most
-// `maxCount` elements are looked at: a list longer than its record can hold is cut before anything is
+// `maxCount` elements are kept: a list longer than its record can hold is cut before anything more is
 // built from it.
 template <class T>
 bool Read(const nlohmann::json& obj, std::string_view key, std::vector<T>& out,
