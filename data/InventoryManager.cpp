@@ -43,10 +43,14 @@ void InventoryManager::Save() {
 void InventoryManager::Load() {
     const std::string text = engine::Application::Prefs().GetString(SaveKey);
     if (text.empty()) return;
+    ReadCounts(text, itemCounts);
+}
+
+bool InventoryManager::ReadCounts(std::string_view text, std::map<std::string, int>& itemCounts) {
     const std::optional<nlohmann::json> doc = engine::json::Parse(text);
     if (!doc || !doc->is_object()) {
         engine::Log::Warning("The stored inventory is not a JSON object; the counts stay as they are");
-        return;
+        return false;
     }
     int ignored = 0;
     for (const auto& [key, value] : doc->items()) {
@@ -61,6 +65,7 @@ void InventoryManager::Load() {
     }
     if (ignored > 1)
         engine::Log::Warning("The stored inventory has {} counts that are not whole numbers; all ignored", ignored);
+    return true;
 }
 
 bool InventoryManager::IsSaveExists() const {

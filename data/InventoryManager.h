@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/IInventory.h"
 #include "data/ISavable.h"
@@ -35,6 +36,9 @@ public:
     // that is not a JSON object, and members that are not integers, are ignored with a log line; a count
     // past the end of int's range reads as that end.
     void Load() override;
+    // The stored text read into `itemCounts` as Load does; false, with the counts untouched, when it is
+    // not a JSON object.
+    static bool ReadCounts(std::string_view text, std::map<std::string, int>& itemCounts);
     bool IsSaveExists() const;
 
     engine::Event<ISavable&>& SaveEvent() override { return _saveEvent; }

@@ -184,7 +184,7 @@ bool Save::PopulateFromJson(std::string_view text) {
     ReadSlots(doc, "RemainingPuzzlesInSudokuMode", "endless tray", RemainingPuzzlesInSudokuMode);
     js::Read(doc, "IsSoundEffectOn", IsSoundEffectOn);
     js::Read(doc, "IsMusicOn", IsMusicOn);
-    js::ReadClamped(doc, "SpawnCount", SpawnCount, 0, kIntMax);
+    js::ReadClamped(doc, "SpawnCount", SpawnCount, 0, MaxSpawnCount);
     return true;
 }
 

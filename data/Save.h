@@ -27,6 +27,9 @@ public:
     static constexpr size_t TraySlots = 3;
     // The largest level id a record keeps, one short of the end of the range so the next id still fits.
     static constexpr int MaxLevelId = std::numeric_limits<int>::max() - 1;
+    // The tray counts refills up from the stored count; past the first few only "many" matters, so a
+    // stored count is kept far from the end of the range.
+    static constexpr int MaxSpawnCount = std::numeric_limits<int>::max() / 2;
 
     Save();
     Save(const Save&) = delete;

@@ -28,19 +28,23 @@ bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
     const std::string path = LevelResourcePath(levelId);
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) return false;
-    const engine::Result<nlohmann::json> doc = engine::json::ParseDocument(*text);
+    level = ReadLevel(*text, path);
+    return level.has_value();
+}
+
+std::optional<Level> DataManager::ReadLevel(std::string_view text, std::string_view source) {
+    const engine::Result<nlohmann::json> doc = engine::json::ParseDocument(text);
     if (!doc) {
-        engine::Log::Warning("{}: {}; the level is not used", path, doc.error());
-        return false;
+        engine::Log::Warning("{}: {}; the level is not used", source, doc.error());
+        return std::nullopt;
     }
     std::optional<Level> read = Level::FromJson(doc.value());
     if (!read) {
-        engine::Log::Warning("{}: not a level object; the level is not used", path);
-        return false;
+        engine::Log::Warning("{}: not a level object; the level is not used", source);
+        return std::nullopt;
     }
-    if (!read->Sanitize(path)) return false;
-    level = std::move(read);
-    return true;
+    if (!read->Sanitize(source)) return std::nullopt;
+    return read;
 }
 
 bool DataManager::TryGetLevelData(int levelId, std::optional<Level>& level) const {

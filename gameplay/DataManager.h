@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -31,6 +32,9 @@ public:
 
     // The resource of the id, read and checked; rows as in the file.
     bool LoadLevel(int levelId, std::optional<Ornath::Data::Level>& level) const;
+    // A level file's text read and checked as LoadLevel does (log lines name `source`); none when the
+    // level cannot be used.
+    static std::optional<Ornath::Data::Level> ReadLevel(std::string_view text, std::string_view source);
     // A fresh copy on every call, rows turned to board orientation.
     bool TryGetLevelData(int levelId, std::optional<Ornath::Data::Level>& level) const;
     bool TryGetLevelGoalsData(int levelId, std::vector<Ornath::Data::Goal>& goals) const;

@@ -28,12 +28,12 @@ void SettingsStore::Load() {
     if (!text) {
         problem = text.error();
     } else {
-        Result<nlohmann::json> parsed = json::ParseDocument(text.value());
-        if (parsed && parsed.value().is_object()) {
+        Result<nlohmann::json> parsed = ReadValues(text.value());
+        if (parsed) {
             _values = std::move(parsed.value());
             return;
         }
-        problem = parsed ? "it is not a JSON object" : "it is " + parsed.error();
+        problem = "it is " + parsed.error();
     }
 
     const Result<std::filesystem::path> moved = MoveAside(_file);
@@ -47,6 +47,12 @@ void SettingsStore::Load() {
             "saved",
             _file.string(), problem, moved.error());
     }
+}
+
+Result<nlohmann::json> SettingsStore::ReadValues(std::string_view text) {
+    Result<nlohmann::json> parsed = json::ParseDocument(text);
+    if (parsed && !parsed.value().is_object()) return Result<nlohmann::json>::Error("not a JSON object");
+    return parsed;
 }
 
 const nlohmann::json* SettingsStore::Find(const std::string& key) const {

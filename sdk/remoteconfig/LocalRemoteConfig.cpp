@@ -92,8 +92,21 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadOverrides() {
         return values;
     }
     _reportedDamage = false;
+    AddOverrides(document.value(), values);
+    return values;
+}
+
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseOverrides(std::string_view text) {
+    engine::Result<nlohmann::json> document = engine::json::ParseDocument(text);
+    if (!document || !document.value().is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    AddOverrides(document.value(), values);
+    return values;
+}
+
+void LocalRemoteConfig::AddOverrides(const nlohmann::json& document, std::map<std::string, std::string>& values) {
     // Values are at most as deep as the document the JSON helper accepted, so dumping them is safe.
-    for (const auto& [key, value] : document.value().items()) {
+    for (const auto& [key, value] : document.items()) {
         if (value.is_null()) continue;
         if (value.is_string()) {
             values[key] = value.get<std::string>();
@@ -103,7 +116,6 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadOverrides() {
             values[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     }
-    return values;
 }
 
 void LocalRemoteConfig::ActivateAsync(std::function<void(const TaskResult&, bool activated)> onDone) {

@@ -133,7 +133,7 @@ TEST_F(SaveHostileFileTest, StoredNumbersAreClampedIntoTheirRangeAtLoad) {
                   INT_MAX, 0, INT_MAX, INT_MAX, shipped, -1, 0},
              Case{R"("CoinCount":{"value":-1e300},"RotateCount":{"value":18446744073709551615},"Score":-3,)"
                   R"("HighestScore":-2147483648,"LastPassedLevelId":-7,"LastPlayLevelId":0,"SpawnCount":1e12)",
-                  0, INT_MAX, 0, 0, 0, -1, INT_MAX},
+                  0, INT_MAX, 0, 0, 0, -1, Save::MaxSpawnCount},
              Case{R"("CoinCount":{"value":12},"LastPassedLevelId":2,"LastPlayLevelId":3)", 12, 0, 0, 0, 2, 3, 0},
          }) {
         SCOPED_TRACE(c.members);
