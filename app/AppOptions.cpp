@@ -27,7 +27,8 @@ std::string Quoted(const std::filesystem::path& path) {
 
 std::string AppOptions::Usage() {
     return "usage: ornath-blocks [options]\n"
-           "  --data-dir DIR     keep the save and settings in DIR (default: the per-user data folder)\n"
+           "  --data-dir DIR     keep the save and settings in DIR (default: the per-user data folder);\n"
+           "                     one game at a time per folder\n"
            "  --seed N           seed of the game's random source (0 to 4294967295)\n"
            "  --headless         no window: draw offscreen (for screenshots and automated runs)\n"
            "  --frames N         stop after N frames\n"
@@ -138,7 +139,8 @@ std::optional<std::string> AppOptions::CheckPaths() const {
     if (script) {
         const fs::file_status status = fs::status(*script, error);
         if (!fs::exists(status)) return "--script: " + Quoted(*script) + " does not exist";
-        if (fs::is_directory(status)) return "--script: " + Quoted(*script) + " is a folder, not a script file";
+        if (fs::is_directory(status))
+            return "--script: " + Quoted(*script) + " is a folder, not a script file";
         if (!fs::is_regular_file(status)) return "--script: " + Quoted(*script) + " is not a file";
     }
     return std::nullopt;

@@ -64,7 +64,8 @@ bool InventoryManager::ReadCounts(std::string_view text, std::map<std::string, i
         }
     }
     if (ignored > 1)
-        engine::Log::Warning("The stored inventory has {} counts that are not whole numbers; all ignored", ignored);
+        engine::Log::Warning("The stored inventory has {} counts that are not whole numbers; all ignored",
+                             ignored);
     return true;
 }
 

@@ -117,8 +117,8 @@ void CheckSudokuBoard(std::vector<BlockData>& blocks) {
         kept.push_back(b);
     }
     if (skipped == 1) {
-        engine::Log::Warning(
-            "Saved endless board: block at {} is off the board or on a taken cell; skipped", first);
+        engine::Log::Warning("Saved endless board: block at {} is off the board or on a taken cell; skipped",
+                             first);
     } else if (skipped > 1) {
         engine::Log::Warning(
             "Saved endless board: {} blocks are off the board or on taken cells (the first at {}); skipped",

@@ -10,8 +10,8 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PointOutView.h"
 #include "gameplay/DataManager.h"
-#include "gameplay/SpawnManager.h"
 #include "gameplay/Puzzle.h"
+#include "gameplay/SpawnManager.h"
 
 using Ornath::Data::BlockData;
 using Ornath::Data::Level;
@@ -100,8 +100,9 @@ void SaveManager::KeepLevelIdsInShippedLevels(::Save& record) const {
         record.LastPassedLevelId = shipped;
     }
     if (record.LastPlayLevelId != -1 && (record.LastPlayLevelId < 1 || record.LastPlayLevelId > shipped)) {
-        engine::Log::Warning("The save's last played level {} is not one of the {} levels; the next level starts new",
-                             record.LastPlayLevelId, shipped);
+        engine::Log::Warning(
+            "The save's last played level {} is not one of the {} levels; the next level starts new",
+            record.LastPlayLevelId, shipped);
         record.LastPlayLevelId = -1;
     }
 }

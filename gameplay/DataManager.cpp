@@ -89,7 +89,8 @@ void DataManager::ConvertMinusYToPlusYAxis(Level& level) {
 
 int DataManager::CountLevelFilesAt(const std::string& levelPath) {
     int id = 1;
-    while (id < std::numeric_limits<int>::max() && engine::Resources::Exists(ResourcePath(levelPath, id))) ++id;
+    while (id < std::numeric_limits<int>::max() && engine::Resources::Exists(ResourcePath(levelPath, id)))
+        ++id;
     return id - 1;
 }
 

@@ -48,4 +48,5 @@ std::vector<std::optional<PuzzleData>> PuzzleData::ListFromJson(const nlohmann::
     return slots;
 }
 
-static_assert(PuzzleData::MaxBlocks == static_cast<size_t>(BoardGrid::MaxBoardWidth * BoardGrid::MaxBoardWidth));
+static_assert(PuzzleData::MaxBlocks ==
+              static_cast<size_t>(BoardGrid::MaxBoardWidth * BoardGrid::MaxBoardWidth));

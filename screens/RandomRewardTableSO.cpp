@@ -85,7 +85,8 @@ std::optional<Group> ReadGroup(const nlohmann::json& doc, size_t index) {
     for (const nlohmann::json& range : *ranges) {
         Group::ValueRangeGroup r;
         if (!engine::json::Read(range, "Min", r.Min) || !engine::json::Read(range, "Max", r.Max))
-            return fail(fmt::format("a range without whole numbers Min and Max: {}", engine::json::Brief(range)));
+            return fail(
+                fmt::format("a range without whole numbers Min and Max: {}", engine::json::Brief(range)));
         if (r.Min > r.Max) {
             engine::Log::Warning(
                 "Random reward table: group {} has the range {}..{} upside down; turned round", index, r.Min,

@@ -211,7 +211,8 @@ int RemoveStaleTemporaries(const fs::path& folder) {
         if (::unlink(it->path().c_str()) == 0) {
             ++removed;
         } else {
-            Log::Warning("Cannot remove the leftover temporary file {}: {}", it->path().string(), Reason(errno));
+            Log::Warning("Cannot remove the leftover temporary file {}: {}", it->path().string(),
+                         Reason(errno));
         }
     }
     return removed;

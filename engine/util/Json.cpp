@@ -145,10 +145,12 @@ std::optional<int> AsClamped(const nlohmann::json& value, int low, int high) {
         const uint64_t number = value.get<uint64_t>();
         return number > static_cast<uint64_t>(high) ? high : std::max(low, static_cast<int>(number));
     }
-    if (value.is_number_integer()) return static_cast<int>(std::clamp<int64_t>(value.get<int64_t>(), low, high));
+    if (value.is_number_integer())
+        return static_cast<int>(std::clamp<int64_t>(value.get<int64_t>(), low, high));
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (std::isnan(number) || (std::isfinite(number) && number != std::trunc(number))) return std::nullopt;
+        if (std::isnan(number) || (std::isfinite(number) && number != std::trunc(number)))
+            return std::nullopt;
         if (number <= static_cast<double>(low)) return low;
         if (number >= static_cast<double>(high)) return high;
         return static_cast<int>(number);

@@ -80,9 +80,8 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadOverrides() {
     if (!engine::FileExists(_overrideFile)) return values;
 
     const engine::Result<std::string> text = engine::ReadTextFile(_overrideFile);
-    engine::Result<nlohmann::json> document = text.ok()
-                                                   ? engine::json::ParseDocument(text.value())
-                                                   : engine::Result<nlohmann::json>::Error(text.error());
+    engine::Result<nlohmann::json> document = text.ok() ? engine::json::ParseDocument(text.value())
+                                                        : engine::Result<nlohmann::json>::Error(text.error());
     if (!document || !document.value().is_object()) {
         if (!_reportedDamage) {
             engine::Log::Warning("sdk: {} cannot be used ({}); the remote configuration keeps its defaults",
@@ -104,7 +103,8 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseOverri
     return values;
 }
 
-void LocalRemoteConfig::AddOverrides(const nlohmann::json& document, std::map<std::string, std::string>& values) {
+void LocalRemoteConfig::AddOverrides(const nlohmann::json& document,
+                                     std::map<std::string, std::string>& values) {
     // Values are at most as deep as the document the JSON helper accepted, so dumping them is safe.
     for (const auto& [key, value] : document.items()) {
         if (value.is_null()) continue;

@@ -146,7 +146,8 @@ TEST_F(ExecutableTest, ASecondGameOnADataFolderInUseStopsAtOnceWithOneLine) {
 
 TEST_F(ExecutableTest, AGivenDataFolderLeavesThePerUserFolderAlone) {
     const std::filesystem::path home = dir.path() / "home";
-    const std::vector<std::string> env = {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "xdg").string()};
+    const std::vector<std::string> env = {"HOME=" + home.string(),
+                                          "XDG_DATA_HOME=" + (home / "xdg").string()};
     const AppRun given = RunApp({"--headless", "--frames", "5", "--data-dir", Data()}, env);
     EXPECT_EQ(given.exitCode, 0) << given.err;
     EXPECT_FALSE(std::filesystem::exists(home / "xdg")) << "the per-user folder was made anyway";

@@ -84,7 +84,8 @@ void ExpectEnumList(const nlohmann::json& level, std::string_view key, js::EnumN
     for (size_t i = 0; i < list->size(); ++i) {
         E value{};
         if (!js::ReadEnumValue<E>((*list)[i], value, names)) {
-            out.push_back(fmt::format("{} entry {} ({}) is not a {}", key, i + 1, js::Brief((*list)[i]), what));
+            out.push_back(
+                fmt::format("{} entry {} ({}) is not a {}", key, i + 1, js::Brief((*list)[i]), what));
         }
     }
 }

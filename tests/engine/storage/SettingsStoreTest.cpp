@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedSettingsTest,
                                            "\xFF\xFE{garbage"));
 
 TEST_F(SettingsStoreTest, AFileNestedTooDeeplyIsMovedAsideByteForByte) {
-    const std::string damaged = R"({"volume": 3, "deep": )" + hostile::NestedArrays(hostile::kDeepNesting) + "}";
+    const std::string damaged =
+        R"({"volume": 3, "deep": )" + hostile::NestedArrays(hostile::kDeepNesting) + "}";
     ASSERT_TRUE(WriteFileAtomic(_file, damaged));
     LogCapture log;
     {

@@ -145,8 +145,9 @@ TEST(JsonReadTest, ClampedNumbersStopAtTheEndsOfTheirRange) {
         R"({"small": 5, "big": 2147483648, "huge": 1e300, "low": -1e300, "unsigned": 18446744073709551615,
             "negative": -7, "whole": 12.0, "fraction": 1.5, "text": "9"})");
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"small", 5},      {"big", 100},   {"huge", 100},        {"low", -3},   {"unsigned", 100},
-        {"negative", -3},  {"whole", 12},  {"fraction", std::nullopt}, {"text", std::nullopt},
+        {"small", 5},           {"big", 100},     {"huge", 100}, {"low", -3},
+        {"unsigned", 100},      {"negative", -3}, {"whole", 12}, {"fraction", std::nullopt},
+        {"text", std::nullopt},
     };
     for (const auto& [key, expected] : cases) {
         EXPECT_EQ(json::AsClamped(doc[key], -3, 100), expected) << key;

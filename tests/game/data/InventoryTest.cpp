@@ -66,7 +66,8 @@ TEST_F(InventoryTest, StoredCountsWinOverTheDefaultsAndBadTextIsIgnored) {
 }
 
 TEST_F(InventoryTest, HugeStoredCountsAreClampedAndSumsStopAtTheEndOfTheRange) {
-    engine::Application::Prefs().SetString("KEY_INVENTORY", R"({"Rotate":2147483648,"Coins":-1e300,"Gems":3})");
+    engine::Application::Prefs().SetString("KEY_INVENTORY",
+                                           R"({"Rotate":2147483648,"Coins":-1e300,"Gems":3})");
     InventoryManager& inv = MakeInventory();
     EXPECT_EQ(inv.CountOf(*rotate), INT_MAX);
     EXPECT_EQ(inv.CountOf(*coin), INT_MIN);

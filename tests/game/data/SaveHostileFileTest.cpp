@@ -48,7 +48,8 @@ protected:
         for (int i = 0; i < view->gameObject().ChildCount(); ++i) {
             const engine::GameObject* child = view->gameObject().GetChild(i);
             if (child->Name() != "PointOutUI" || !child->activeSelf()) continue;
-            if (const auto* text = child->GetComponentInChildren<engine::Text>(true)) texts.push_back(text->text);
+            if (const auto* text = child->GetComponentInChildren<engine::Text>(true))
+                texts.push_back(text->text);
         }
         return texts;
     }
@@ -131,10 +132,12 @@ TEST_F(SaveHostileFileTest, StoredNumbersAreClampedIntoTheirRangeAtLoad) {
                   R"("HighestScore":1e300,"LastPassedLevelId":2147483647,"LastPlayLevelId":2147483647,)"
                   R"("SpawnCount":-5)",
                   INT_MAX, 0, INT_MAX, INT_MAX, shipped, -1, 0},
-             Case{R"("CoinCount":{"value":-1e300},"RotateCount":{"value":18446744073709551615},"Score":-3,)"
-                  R"("HighestScore":-2147483648,"LastPassedLevelId":-7,"LastPlayLevelId":0,"SpawnCount":1e12)",
-                  0, INT_MAX, 0, 0, 0, -1, Save::MaxSpawnCount},
-             Case{R"("CoinCount":{"value":12},"LastPassedLevelId":2,"LastPlayLevelId":3)", 12, 0, 0, 0, 2, 3, 0},
+             Case{
+                 R"("CoinCount":{"value":-1e300},"RotateCount":{"value":18446744073709551615},"Score":-3,)"
+                 R"("HighestScore":-2147483648,"LastPassedLevelId":-7,"LastPlayLevelId":0,"SpawnCount":1e12)",
+                 0, INT_MAX, 0, 0, 0, -1, Save::MaxSpawnCount},
+             Case{R"("CoinCount":{"value":12},"LastPassedLevelId":2,"LastPlayLevelId":3)", 12, 0, 0, 0, 2, 3,
+                  0},
          }) {
         SCOPED_TRACE(c.members);
         WriteData("save.Ornath", std::string("{") + c.members + "}");
@@ -152,11 +155,12 @@ TEST_F(SaveHostileFileTest, StoredNumbersAreClampedIntoTheirRangeAtLoad) {
 }
 
 TEST_F(SaveHostileFileTest, SavedGoalsAndBlockCountsAreBroughtIntoRange) {
-    WriteData("save.Ornath",
-              R"({"LastPlayLevelId":1,"LevelData":{"Id":1,"Width":9,"Goals":[)"
-              R"({"type":"Star","total":2147483647,"currentCount":-1},{"type":"Ice","total":-4,"currentCount":9},)"
-              R"({"type":"Magnet","total":5,"currentCount":2147483647}],)"
-              R"("AllBlock":[{"X":1,"Y":1,"Type":"TimerBomb","Life":-2147483648,"CoverLayers":-3}]}})");
+    WriteData(
+        "save.Ornath",
+        R"({"LastPlayLevelId":1,"LevelData":{"Id":1,"Width":9,"Goals":[)"
+        R"({"type":"Star","total":2147483647,"currentCount":-1},{"type":"Ice","total":-4,"currentCount":9},)"
+        R"({"type":"Magnet","total":5,"currentCount":2147483647}],)"
+        R"("AllBlock":[{"X":1,"Y":1,"Type":"TimerBomb","Life":-2147483648,"CoverLayers":-3}]}})");
     const auto& level = Manager().Save().LevelData;
     ASSERT_TRUE(level);
     ASSERT_EQ(level->Goals.size(), 3u);

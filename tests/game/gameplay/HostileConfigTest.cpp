@@ -40,8 +40,9 @@ protected:
 }  // namespace
 
 TEST_F(HostileConfigTest, ALevelFileNestedTooDeeplyIsRefused) {
-    for (const std::string& text : {R"({"Id":1,"Width":9,"RandomTypes":)" + Deep() + "}",
-                                    R"({"Id":1,"Width":9,"Goals":[{"type":"Star","total":)" + Deep() + "}]}"}) {
+    for (const std::string& text :
+         {R"({"Id":1,"Width":9,"RandomTypes":)" + Deep() + "}",
+          R"({"Id":1,"Width":9,"Goals":[{"type":"Star","total":)" + Deep() + "}]}"}) {
         UseLevelFile(text);
         std::optional<Ornath::Data::Level> level;
         EXPECT_FALSE(DataManager::Instance().LoadLevel(1, level));

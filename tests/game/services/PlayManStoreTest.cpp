@@ -159,8 +159,9 @@ TEST_F(PlayManStoreTest, StoredDayCountsAreClampedAndNeverOverflow) {
     for (const Case& c : {Case{"2147483647", "2147483647", INT_MAX, INT_MAX, INT_MAX},
                           Case{"1e12", "-5", INT_MAX, INT_MAX, 1}, Case{"-3", "0", 1, 2, 1}}) {
         SCOPED_TRACE(c.loginDay);
-        const std::string stored = std::string(R"({"uuid":"keep","lastTimeStr":"2024-03-10 08:00:00","loginDay":)") +
-                                   c.loginDay + R"(,"adNumDay":)" + c.adNumDay + "}";
+        const std::string stored =
+            std::string(R"({"uuid":"keep","lastTimeStr":"2024-03-10 08:00:00","loginDay":)") + c.loginDay +
+            R"(,"adNumDay":)" + c.adNumDay + "}";
         Prefs().SetString(PlayManStore::SaveKey, stored);
         clock->Set(At("2024-03-10 10:00:00"));
         {

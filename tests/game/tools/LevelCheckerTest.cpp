@@ -90,15 +90,17 @@ TEST(LevelCheckerTest, EachMalformedFileFailsWithItsNameAndReason) {
 TEST(LevelCheckerTest, AFileNestedTooDeeplyOrWithHugeValuesGetsOneShortLine) {
     engine::TempDir dir;
     const fs::path deep = dir.path() / "Level_1.json";
-    std::ofstream(deep) << R"({"Id":1,"Width":)" << engine::hostile::NestedArrays(150000) << R"(,"Goals":[]})";
+    std::ofstream(deep) << R"({"Id":1,"Width":)" << engine::hostile::NestedArrays(150000)
+                        << R"(,"Goals":[]})";
     ExpectProblems(LevelChecker::CheckFile(deep), {{"Level_1.json", "nested deeper than 64 levels"}});
 
     const fs::path wide = dir.path() / "Level_2.json";
-    std::ofstream(wide) << R"({"Id":2,"Width":")" << std::string(1000000, '9') << R"(","Goals":[],"RandomTypes":[)"
-                        << engine::hostile::NestedArrays(60) << "]}";
+    std::ofstream(wide) << R"({"Id":2,"Width":")" << std::string(1000000, '9')
+                        << R"(","Goals":[],"RandomTypes":[)" << engine::hostile::NestedArrays(60) << "]}";
     const std::vector<LevelProblem> problems = LevelChecker::CheckFile(wide);
     ASSERT_FALSE(problems.empty());
-    for (const LevelProblem& p : problems) EXPECT_LT(p.ToString().size(), 300u) << p.ToString().substr(0, 300);
+    for (const LevelProblem& p : problems)
+        EXPECT_LT(p.ToString().size(), 300u) << p.ToString().substr(0, 300);
 }
 
 TEST(LevelCheckerTest, FolderNumberingFollowsTheGamesCount) {
