@@ -9,18 +9,26 @@ namespace ornath::app {
 namespace {
 
 template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
+std::optional<T> WholeNumber(std::string_view text, bool* tooLarge = nullptr) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const bool allRead = end == text.data() + text.size();
+    // Only a positive number past the end of the type is "too large"; "-99999999999" is just not one.
+    if (tooLarge) *tooLarge = ec == std::errc::result_out_of_range && allRead && !text.starts_with('-');
+    if (ec != std::errc() || !allRead) return std::nullopt;
     return value;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
 }
 
 }  // namespace
 
 std::string AppOptions::Usage() {
     return "usage: ornath-blocks [options]\n"
-           "  --data-dir DIR     keep the save and settings in DIR (default: the per-user data folder)\n"
+           "  --data-dir DIR     keep the save and settings in DIR (default: the per-user data folder);\n"
+           "                     one game at a time per folder\n"
            "  --seed N           seed of the game's random source (0 to 4294967295)\n"
            "  --headless         no window: draw offscreen (for screenshots and automated runs)\n"
            "  --frames N         stop after N frames\n"
@@ -79,7 +87,11 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
         } else if (arg == "--level") {
             const auto v = value();
             if (!v) return name + " needs a number";
-            const auto n = WholeNumber<int>(*v);
+            bool tooLarge = false;
+            const auto n = WholeNumber<int>(*v, &tooLarge);
+            if (tooLarge)
+                return name + ": '" + std::string(*v) + "' is too large (at most " +
+                       std::to_string(std::numeric_limits<int>::max()) + ")";
             if (!n || *n < 1) return name + ": '" + std::string(*v) + "' is not a level number (1 or more)";
             o.level = *n;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--script") {
@@ -97,7 +109,11 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
         } else if (arg == "--frames") {
             const auto v = value();
             if (!v) return name + " needs a number";
-            const auto n = WholeNumber<long>(*v);
+            bool tooLarge = false;
+            const auto n = WholeNumber<long>(*v, &tooLarge);
+            if (tooLarge)
+                return name + ": '" + std::string(*v) + "' is too large (at most " +
+                       std::to_string(std::numeric_limits<long>::max()) + ")";
             if (!n || *n < 1)
                 return name + ": '" + std::string(*v) + "' is not a whole number of frames (1 or more)";
             o.frames = *n;
@@ -109,6 +125,25 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
     }
     if (o.endless && o.level) return "--endless and --level cannot be used together";
     return o;
+}
+
+std::optional<std::string> AppOptions::CheckPaths() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (dataDir) {
+        // A missing folder is made at start; anything else in its place (a file, a device) is no folder.
+        const fs::file_status status = fs::status(*dataDir, error);
+        if (fs::exists(status) && !fs::is_directory(status))
+            return "--data-dir: " + Quoted(*dataDir) + " is not a folder";
+    }
+    if (script) {
+        const fs::file_status status = fs::status(*script, error);
+        if (!fs::exists(status)) return "--script: " + Quoted(*script) + " does not exist";
+        if (fs::is_directory(status))
+            return "--script: " + Quoted(*script) + " is a folder, not a script file";
+        if (!fs::is_regular_file(status)) return "--script: " + Quoted(*script) + " is not a file";
+    }
+    return std::nullopt;
 }
 
 }  // namespace ornath::app

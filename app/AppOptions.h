@@ -23,8 +23,11 @@ struct AppOptions {
     bool demo = false;
     bool help = false;
 
-    // Options or the error line (without the program name).
+    // Options or the error line (without the program name). Reads only the words, never the file system.
     static std::variant<AppOptions, std::string> Parse(int argc, const char* const* argv);
+    // Checks what the paths name, before anything starts: --data-dir must be a folder (or not exist yet)
+    // and --script an existing file. The error line, or none.
+    std::optional<std::string> CheckPaths() const;
     static std::string Usage();
 };
 

@@ -22,6 +22,8 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpriteCatalogue.h"
 #include "engine/storage/Application.h"
+#include "engine/storage/DataFolderLock.h"
+#include "engine/storage/FileIO.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderSystem.h"
 #include "engine/util/Log.h"
@@ -48,16 +50,50 @@ int GameApp::Run() {
         script = std::move(loaded.value());
     }
 
+    // The per-user folder is looked up (and so made) only when no folder is given.
+    std::filesystem::path dataDir;
+    if (_options.dataDir) {
+        dataDir = *_options.dataDir;
+    } else {
+        dataDir = engine::SdlDataFolder::PreferencePath();
+        if (dataDir.empty()) dataDir = engine::Application::DefaultDataPath();
+    }
+    engine::Application::SetDataPath(dataDir);
+    std::error_code folderError;
+    if (_options.dataDir && !std::filesystem::is_directory(dataDir, folderError)) {
+        Fail("--data-dir: cannot make the folder '" + dataDir.string() + "'");
+        return kBadUsage;
+    }
+
+    // One game per data folder, held until every file of this run is written.
+    engine::DataFolderLock lock(dataDir);
+    switch (lock.GetState()) {
+        case engine::DataFolderLock::State::InUse:
+            Fail("the data folder " + lock.Reason() + "; close it first or use another --data-dir");
+            return kBadUsage;
+        case engine::DataFolderLock::State::NotLockable:
+            engine::Log::Warning("Playing without the data folder lock ({})", lock.Reason());
+            break;
+        case engine::DataFolderLock::State::Held:
+            // Whatever a write cut short by a crash left behind is nobody's now.
+            if (const int removed = engine::RemoveStaleTemporaries(dataDir))
+                engine::Log::Info("Removed {} temporary file(s) left by an earlier run", removed);
+            break;
+    }
+    const int code = Play(std::move(script), dataDir);
+    // Settings still pending are written while the folder is still this game's.
+    if (const engine::Result<void> saved = engine::Application::Prefs().Save(); !saved)
+        engine::Log::Error("Settings changes were lost: {}", saved.error());
+    return code;
+}
+
+int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::path& dataDir) {
     std::string error;
     const std::unique_ptr<engine::SdlRuntime> sdl = engine::SdlRuntime::Start(!_options.headless, &error);
     if (!sdl) {
         Fail("cannot start SDL: " + error + (_options.headless ? "" : " (try --headless)"));
         return kFailure;
     }
-
-    std::filesystem::path dataDir = _options.dataDir.value_or(engine::SdlDataFolder::PreferencePath());
-    if (dataDir.empty()) dataDir = engine::Application::DefaultDataPath();
-    engine::Application::SetDataPath(dataDir);
 
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::SdlRenderer> renderer;

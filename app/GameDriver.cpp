@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "data/SaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/PointerInput.h"
@@ -194,8 +196,9 @@ void GameDriver::Tap(engine::Vector2 at) {
 
 bool GameDriver::TapButton(std::string_view name, double seconds) {
     // A player taps a button once it holds still: one that is still sliding or growing in would move away
-    // between the press and the release, and the click would be lost.
-    const int limit = static_cast<int>(seconds / FrameSeconds);
+    // between the press and the release, and the click would be lost. Holding still takes two looks a
+    // frame apart, so even a wait of 0 looks twice.
+    const int limit = std::max(1, static_cast<int>(seconds / FrameSeconds));
     std::optional<engine::Vector2> before;
     for (int frame = 0; frame <= limit; ++frame) {
         const std::optional<engine::Vector2> at = ButtonOnTop(name);
@@ -204,8 +207,10 @@ bool GameDriver::TapButton(std::string_view name, double seconds) {
             return true;
         }
         before = at;
-        Step();
+        if (frame < limit) Step();
     }
+    _lastFailure = before ? fmt::format("the button \"{}\" did not hold still within {} s", name, seconds)
+                          : fmt::format("no button \"{}\" could be tapped within {} s", name, seconds);
     return false;
 }
 

@@ -97,9 +97,12 @@ public:
     // The same gestures to arbitrary points (a drop that misses, a press on nothing, a tap).
     void DragPoints(engine::Vector2 from, engine::Vector2 to, int steps = DefaultMoveSteps);
     void Tap(engine::Vector2 at);
-    // Waits (at most `seconds`) for a button of that object name to be shown, interactable and not covered,
-    // then taps its middle; false when none came.
+    // Waits (at most `seconds`, and at least the one frame that shows the button holds still) for a button
+    // of that object name to be shown, interactable and not covered, then taps its middle; false when none
+    // came, with the reason in LastFailure().
     bool TapButton(std::string_view name, double seconds = 3);
+    // Why the last helper that answered false did so.
+    const std::string& LastFailure() const { return _lastFailure; }
     // Where such a button can be tapped now, if anywhere.
     std::optional<engine::Vector2> ButtonOnTop(std::string_view name) const;
     // Waits (at most `seconds`) for a simulated full-screen advertisement to offer its close button and taps
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     GameScene _scene;
     std::vector<PointerScriptStep> _recorded;
+    std::string _lastFailure;
 };
 
 }  // namespace ornath::app

@@ -1,5 +1,6 @@
 // ornath-blocks: the game's executable. Options are in AppOptions; the scene comes from ChosenSceneAssembly.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(AppOptions::Usage().c_str(), stdout);
         return GameApp::kOk;
+    }
+    if (const std::optional<std::string> error = options.CheckPaths()) {
+        std::fprintf(stderr, "ornath-blocks: %s\n", error->c_str());
+        return GameApp::kBadUsage;
     }
     SceneAssembly assembly = ChosenSceneAssembly(options);
     return GameApp(std::move(options), std::move(assembly)).Run();

@@ -1,5 +1,7 @@
 #include "data/CounterItemSO.h"
 
+#include "engine/util/Saturating.h"
+
 namespace Tovric::InventorySystem {
 
 int CounterItemSO::GetCount() const {
@@ -8,12 +10,12 @@ int CounterItemSO::GetCount() const {
 
 void CounterItemSO::AddTo(IInventory& /*inventory*/, int amount) {
     auto& counter = Counter();
-    counter.Value(counter.Value() + amount);
+    counter.Value(engine::AddToCount(counter.Value(), amount));
 }
 
 void CounterItemSO::RemoveFrom(IInventory& /*inventory*/, int amount) {
     auto& counter = Counter();
-    counter.Value(counter.Value() < amount ? 0 : counter.Value() - amount);
+    counter.Value(engine::SubtractFromCount(counter.Value(), amount));
 }
 
 }  // namespace Tovric::InventorySystem

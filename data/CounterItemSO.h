@@ -1,6 +1,7 @@
 #pragma once
-// The base of the items bound to one counter of the save record: adding raises the counter (no floor for a
-// negative amount), removing lowers it but never below 0. The inventory argument is not used.
+// The base of the items bound to one counter of the save record: adding raises the counter, removing
+// lowers it; the counter stays within 0..int max either way, as every counter of the record does. The
+// inventory argument is not used.
 #include "data/ItemSO.h"
 #include "foundation/CallbackValue.h"
 

@@ -1,5 +1,7 @@
 #include "data/InventoryManager.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "data/SavableRegistration.h"
@@ -7,18 +9,20 @@
 #include "engine/storage/Application.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
+#include "engine/util/Saturating.h"
 
 namespace Tovric::InventorySystem {
 
 void InventoryManager::AddItem(ItemSO& item, int amount) {
-    itemCounts[item.NameKey()] += amount;
+    int& count = itemCounts[item.NameKey()];
+    count = engine::SaturatingAdd(count, amount);
     _saveEvent.Invoke(*this);
 }
 
 void InventoryManager::RemoveItem(ItemSO& item, int amount) {
     auto it = itemCounts.find(item.NameKey());
     if (it == itemCounts.end()) return;
-    it->second -= amount;
+    it->second = engine::SaturatingSubtract(it->second, amount);
     if (it->second <= 0) itemCounts.erase(it);
     _saveEvent.Invoke(*this);
 }
@@ -39,18 +43,30 @@ void InventoryManager::Save() {
 void InventoryManager::Load() {
     const std::string text = engine::Application::Prefs().GetString(SaveKey);
     if (text.empty()) return;
+    ReadCounts(text, itemCounts);
+}
+
+bool InventoryManager::ReadCounts(std::string_view text, std::map<std::string, int>& itemCounts) {
     const std::optional<nlohmann::json> doc = engine::json::Parse(text);
     if (!doc || !doc->is_object()) {
         engine::Log::Warning("The stored inventory is not a JSON object; the counts stay as they are");
-        return;
+        return false;
     }
+    int ignored = 0;
     for (const auto& [key, value] : doc->items()) {
-        if (const std::optional<int> count = engine::json::As<int>(value)) {
+        // A count past the end of the range reads as that end.
+        const std::optional<int> count =
+            engine::json::AsClamped(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (count) {
             itemCounts[key] = *count;
-        } else {
+        } else if (ignored++ == 0) {
             engine::Log::Warning("The stored inventory count of {} is not a whole number; ignored", key);
         }
     }
+    if (ignored > 1)
+        engine::Log::Warning("The stored inventory has {} counts that are not whole numbers; all ignored",
+                             ignored);
+    return true;
 }
 
 bool InventoryManager::IsSaveExists() const {

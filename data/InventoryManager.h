@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/IInventory.h"
 #include "data/ISavable.h"
@@ -23,7 +24,8 @@ public:
         _itemConfigTable = std::move(table);
     }
 
-    // A missing entry starts at 0; no floor or ceiling, and an entry at 0 or below stays.
+    // A missing entry starts at 0; no floor, and an entry at 0 or below stays. Sums stop at the ends of
+    // int's range instead of overflowing.
     void AddItem(ItemSO& item, int amount) override;
     // Nothing for an item without an entry; an entry that reaches 0 or below is removed.
     void RemoveItem(ItemSO& item, int amount) override;
@@ -31,8 +33,12 @@ public:
 
     void Save() override;
     // Every member of the stored object sets its entry; entries it does not name keep their counts. Text
-    // that is not a JSON object, and members that are not integers, are ignored with a log line.
+    // that is not a JSON object, and members that are not integers, are ignored with a log line; a count
+    // past the end of int's range reads as that end.
     void Load() override;
+    // The stored text read into `itemCounts` as Load does; false, with the counts untouched, when it is
+    // not a JSON object.
+    static bool ReadCounts(std::string_view text, std::map<std::string, int>& itemCounts);
     bool IsSaveExists() const;
 
     engine::Event<ISavable&>& SaveEvent() override { return _saveEvent; }

@@ -1,7 +1,10 @@
 #include "data/Save.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Json.h"
@@ -55,30 +58,73 @@ std::string Save::ToJson() const {
 
 namespace {
 
+namespace js = engine::json;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// A counter's {"value": N}, clamped into 0..int max: a count never goes negative, and a number past the
+// end of the range reads as the end rather than as nothing.
 void ReadCounter(const nlohmann::json& doc, std::string_view key,
                  Tovric::Runtime::CallbackValue<int>& counter) {
-    if (const nlohmann::json* member = engine::json::Member(doc, key)) counter.ReadJson(*member);
+    const nlohmann::json* member = js::Member(doc, key);
+    if (!member) return;
+    int value = counter.Value();
+    if (js::ReadClamped(*member, "value", value, 0, kIntMax)) counter.SetValue(value, false);
 }
 
-void ReadSlots(const nlohmann::json& doc, std::string_view key, std::vector<std::optional<PuzzleData>>& out) {
-    const nlohmann::json* member = engine::json::Member(doc, key);
-    if (member && member->is_array()) out = PuzzleData::ListFromJson(*member);
+// The list under `key` cut to `capacity` entries, saying once when the file held more.
+std::span<const nlohmann::json> ListUpTo(const nlohmann::json& doc, std::string_view key, size_t capacity,
+                                         std::string_view what) {
+    const nlohmann::json* member = js::Member(doc, key);
+    if (!member || !member->is_array()) return {};
+    if (member->size() > capacity) {
+        engine::Log::Warning("Saved {} holds {} entries; only the first {} are read", what, member->size(),
+                             capacity);
+    }
+    return js::FirstElements(*member, capacity);
 }
 
-// The endless board is 9 wide: entries off it, or on a cell already taken, are dropped.
+// A tray keeps one entry per slot; anything that is not an object is an empty slot.
+void ReadSlots(const nlohmann::json& doc, std::string_view key, std::string_view what,
+               std::vector<std::optional<PuzzleData>>& out) {
+    const nlohmann::json* member = js::Member(doc, key);
+    if (!member || !member->is_array()) return;
+    out.clear();
+    for (const nlohmann::json& element : ListUpTo(doc, key, Save::TraySlots, what)) {
+        if (!element.is_object()) {
+            out.emplace_back(std::nullopt);
+            continue;
+        }
+        PuzzleData slot = PuzzleData::FromJson(element);
+        for (BlockData& cube : slot.BlocksData) Level::ClampBlockNumbers(cube);
+        out.emplace_back(std::move(slot));
+    }
+}
+
+// The endless board is 9 wide: entries off it, or on a cell already taken, are dropped (one line with a
+// count, as a damaged file may repeat one bad entry many times).
 void CheckSudokuBoard(std::vector<BlockData>& blocks) {
-    std::vector<bool> taken(static_cast<size_t>(Save::SudokuBoardWidth * Save::SudokuBoardWidth), false);
+    constexpr int w = Save::SudokuBoardWidth;
+    std::vector<bool> taken(static_cast<size_t>(w * w), false);
     std::vector<BlockData> kept;
-    for (const BlockData& b : blocks) {
-        const int w = Save::SudokuBoardWidth;
+    int skipped = 0;
+    std::string first;
+    for (BlockData b : blocks) {
         if (b.X < 0 || b.Y < 0 || b.X >= w || b.Y >= w || taken[static_cast<size_t>(b.X + w * b.Y)]) {
-            engine::Log::Warning(
-                "Saved endless board: block at ({}, {}) is off the board or on a taken cell; skipped", b.X,
-                b.Y);
+            if (skipped++ == 0) first = fmt::format("({}, {})", b.X, b.Y);
             continue;
         }
         taken[static_cast<size_t>(b.X + w * b.Y)] = true;
+        Level::ClampBlockNumbers(b);
         kept.push_back(b);
+    }
+    if (skipped == 1) {
+        engine::Log::Warning("Saved endless board: block at {} is off the board or on a taken cell; skipped",
+                             first);
+    } else if (skipped > 1) {
+        engine::Log::Warning(
+            "Saved endless board: {} blocks are off the board or on taken cells (the first at {}); skipped",
+            skipped, first);
     }
     blocks = std::move(kept);
 }
@@ -109,18 +155,23 @@ void ReadClaims(const nlohmann::json& doc, std::vector<std::string>& claims) {
 }  // namespace
 
 bool Save::PopulateFromJson(std::string_view text) {
-    namespace js = engine::json;
-    const std::optional<nlohmann::json> parsed = js::Parse(text);
-    if (!parsed || !parsed->is_object()) return false;
-    const nlohmann::json& doc = *parsed;
+    engine::Result<nlohmann::json> parsed = js::ParseDocument(text);
+    if (!parsed) {
+        engine::Log::Warning("The save record is {}", parsed.error());
+        return false;
+    }
+    if (!parsed.value().is_object()) return false;
+    const nlohmann::json& doc = parsed.value();
 
     js::Read(doc, "IsSudokuTutorialFinished", IsSudokuTutorialFinished);
     js::Read(doc, "LastGotDailyFreeCoinsTime", LastGotDailyFreeCoinsTime);
     js::Read(doc, "IsBoughtRemoveAds", IsBoughtRemoveAds);
-    if (js::Read(doc, "DailyLoginGifts", DailyLoginGifts) &&
-        static_cast<int>(DailyLoginGifts.size()) != DailyGiftDays) {
-        engine::Log::Warning("Saved daily gifts hold {} days instead of {}; fitted to {}",
-                             DailyLoginGifts.size(), DailyGiftDays, DailyGiftDays);
+    if (const nlohmann::json* gifts = js::Member(doc, "DailyLoginGifts"); gifts && gifts->is_array()) {
+        js::Read(doc, "DailyLoginGifts", DailyLoginGifts, DailyGiftDays);
+        if (gifts->size() != static_cast<size_t>(DailyGiftDays)) {
+            engine::Log::Warning("Saved daily gifts hold {} days instead of {}; fitted to {}", gifts->size(),
+                                 DailyGiftDays, DailyGiftDays);
+        }
         DailyLoginGifts.resize(DailyGiftDays, false);
     }
     js::Read(doc, "LastGetDailyGiftTime", LastGetDailyGiftTime);
@@ -129,8 +180,10 @@ bool Save::PopulateFromJson(std::string_view text) {
     ReadCounter(doc, "RefreshCount", _refreshCount);
     ReadCounter(doc, "RotateCount", _rotateCount);
     ReadCounter(doc, "Credits", _credits);
-    js::Read(doc, "LastPlayLevelId", LastPlayLevelId);
-    js::Read(doc, "LastPassedLevelId", LastPassedLevelId);
+    // Level ids stay clear of the end of the range, so "the next level" is always a number; the save
+    // manager brings them into the shipped levels once it knows them.
+    js::ReadClamped(doc, "LastPlayLevelId", LastPlayLevelId, -1, MaxLevelId);
+    js::ReadClamped(doc, "LastPassedLevelId", LastPassedLevelId, 0, MaxLevelId);
     if (const nlohmann::json* level = js::Member(doc, "LevelData"); level && level->is_object()) {
         std::optional<Level> read = Level::FromJson(*level);
         if (read && read->Sanitize("Saved level")) {
@@ -140,22 +193,23 @@ bool Save::PopulateFromJson(std::string_view text) {
             LevelData.reset();  // the level starts afresh from its resource
         }
     }
-    ReadSlots(doc, "RemainingPuzzlesInLevelMode", RemainingPuzzlesInLevelMode);
+    ReadSlots(doc, "RemainingPuzzlesInLevelMode", "level tray", RemainingPuzzlesInLevelMode);
     js::Read(doc, "IsSudokuNewGame", IsSudokuNewGame);
-    js::Read(doc, "Score", Score);
-    js::Read(doc, "HighestScore", HighestScore);
+    js::ReadClamped(doc, "Score", Score, 0, kIntMax);
+    js::ReadClamped(doc, "HighestScore", HighestScore, 0, kIntMax);
     if (const nlohmann::json* blocks = js::Member(doc, "RemainingBlocksInSudokuMode");
         blocks && blocks->is_array()) {
         RemainingBlocksInSudokuMode.clear();
-        for (const nlohmann::json& b : *blocks) {
+        for (const nlohmann::json& b : ListUpTo(doc, "RemainingBlocksInSudokuMode",
+                                                SudokuBoardWidth * SudokuBoardWidth, "endless board")) {
             if (b.is_object()) RemainingBlocksInSudokuMode.push_back(BlockData::FromJson(b));
         }
         CheckSudokuBoard(RemainingBlocksInSudokuMode);
     }
-    ReadSlots(doc, "RemainingPuzzlesInSudokuMode", RemainingPuzzlesInSudokuMode);
+    ReadSlots(doc, "RemainingPuzzlesInSudokuMode", "endless tray", RemainingPuzzlesInSudokuMode);
     js::Read(doc, "IsSoundEffectOn", IsSoundEffectOn);
     js::Read(doc, "IsMusicOn", IsMusicOn);
-    js::Read(doc, "SpawnCount", SpawnCount);
+    js::ReadClamped(doc, "SpawnCount", SpawnCount, 0, MaxSpawnCount);
     ReadClaims(doc, Claims);
     return true;
 }

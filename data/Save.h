@@ -6,6 +6,8 @@
 // are in file orientation (row 0 at the top), as in the level files. ToJson flips a copy on the way out and
 // PopulateFromJson flips on the way in, so the live record is never turned over. The endless board is in
 // board orientation in both places.
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,13 @@ class Save {
 public:
     static constexpr int DailyGiftDays = 7;
     static constexpr int SudokuBoardWidth = 9;
+    // A saved tray holds one entry per tray slot; a longer list in the file is cut to this.
+    static constexpr size_t TraySlots = 3;
+    // The largest level id a record keeps, one short of the end of the range so the next id still fits.
+    static constexpr int MaxLevelId = std::numeric_limits<int>::max() - 1;
+    // The tray counts refills up from the stored count; past the first few only "many" matters, so a
+    // stored count is kept far from the end of the range.
+    static constexpr int MaxSpawnCount = std::numeric_limits<int>::max() / 2;
 
     Save();
     Save(const Save&) = delete;
@@ -65,9 +74,12 @@ public:
     std::string ToJson() const;
 
     // Fills this record from file text. False, with the record unchanged, when the text is not a JSON
-    // object; otherwise every member that is missing, null or of the wrong kind keeps its value, and what
-    // the board relies on is checked: the level board (width, blocks inside, one block per cell), the
-    // endless board, and seven daily-gift flags. Meant for a fresh record (see ReplaceWith).
+    // object (or nests deeper than the JSON helper allows); otherwise every member that is missing, null
+    // or of the wrong kind keeps its value, and what the board relies on is checked: the level board
+    // (width, blocks inside, one block per cell), the endless board, and seven daily-gift flags. Lists are
+    // cut to what the record holds (three tray slots, a board's cells) before anything is built from
+    // them, and numbers are clamped: counters, scores and the spawn count to 0 or more, level ids clear of
+    // the end of the range. Meant for a fresh record (see ReplaceWith).
     bool PopulateFromJson(std::string_view text);
 
     // Takes over everything from a record read from disk. The counters keep their holders (others may

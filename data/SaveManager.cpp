@@ -9,8 +9,12 @@
 #include "engine/storage/FileIO.h"
 #include "engine/time/DateTime.h"
 #include "engine/util/Log.h"
+#include "engine/util/Saturating.h"
+#include "foundation/LanguageManager.h"
+#include "foundation/PointOutView.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/Puzzle.h"
+#include "gameplay/SpawnManager.h"
 
 using Ornath::Data::BlockData;
 using Ornath::Data::Level;
@@ -84,8 +88,26 @@ void SaveManager::ReadFile() {
         OnSaveUpdated.Invoke();
         return;
     }
+    KeepLevelIdsInShippedLevels(*fresh);
     _save->ReplaceWith(std::move(*fresh));
     OnSaveUpdated.Invoke();
+}
+
+void SaveManager::KeepLevelIdsInShippedLevels(::Save& record) const {
+    // Without level resources (a damaged install) the ids are kept: clamping to none would lose progress.
+    const int shipped = DataManager::CountLevelFilesAt(DataManager::DefaultLevelPath);
+    if (shipped <= 0) return;
+    if (record.LastPassedLevelId > shipped) {
+        engine::Log::Warning("The save says level {} was passed, but there are {} levels; kept as {}",
+                             record.LastPassedLevelId, shipped, shipped);
+        record.LastPassedLevelId = shipped;
+    }
+    if (record.LastPlayLevelId != -1 && (record.LastPlayLevelId < 1 || record.LastPlayLevelId > shipped)) {
+        engine::Log::Warning(
+            "The save's last played level {} is not one of the {} levels; the next level starts new",
+            record.LastPlayLevelId, shipped);
+        record.LastPlayLevelId = -1;
+    }
 }
 
 void SaveManager::SetAsideDamagedFile(const char* why) {
@@ -109,8 +131,24 @@ bool SaveManager::SaveToDisk() {
     } else {
         written = TextFileStore::WriteText(saveFileName, _save->ToJson());
     }
+    if (!written && !_toldCannotSave) _cannotSaveNotice = true;
+    TellCannotSave();
     OnSaveUpdated.Invoke();
     return written;
+}
+
+void SaveManager::Update() {
+    TellCannotSave();
+}
+
+void SaveManager::TellCannotSave() {
+    // The first failed write of a run may come before the tips overlay exists (the load writes the
+    // defaults at once); the notice then waits for it.
+    if (!_cannotSaveNotice || !Orvo::UI::PointOutView::Instance()) return;
+    _cannotSaveNotice = false;
+    _toldCannotSave = true;
+    Orvo::UI::PointOutView::OpenTipsView(
+        Orvo::Language::LanguageManager::Instance().GetTextByKey(CannotSaveText));
 }
 
 void SaveManager::LoadFromDisk() {
@@ -125,14 +163,14 @@ void SaveManager::LoadFromDisk() {
 
 void SaveManager::GetCoin(int amount, bool /*flag*/) {
     auto& coins = Record().CoinCount();
-    coins.Value(coins.Value() + amount);
+    coins.Value(engine::AddToCount(coins.Value(), amount));
     SaveToDisk();
 }
 
 bool SaveManager::UseCoin(int amount) {
     auto& coins = Record().CoinCount();
     if (coins.Value() < amount) return false;
-    coins.Value(coins.Value() - amount);
+    coins.Value(engine::SubtractFromCount(coins.Value(), amount));
     SaveToDisk();
     return true;
 }
@@ -154,12 +192,12 @@ Tovric::Runtime::CallbackValue<int>* SaveManager::CounterOf(RewardType type) {
 }
 
 void SaveManager::GetReward(RewardType type, int amount) {
-    if (auto* counter = CounterOf(type)) counter->Value(counter->Value() + amount);
+    if (auto* counter = CounterOf(type)) counter->Value(engine::AddToCount(counter->Value(), amount));
     SaveToDisk();
 }
 
 void SaveManager::UseReward(RewardType type, int amount) {
-    if (auto* counter = CounterOf(type)) counter->Value(counter->Value() - amount);
+    if (auto* counter = CounterOf(type)) counter->Value(engine::SubtractFromCount(counter->Value(), amount));
     SaveToDisk();
 }
 
@@ -250,8 +288,8 @@ int SaveManager::ScoreBonus(int points) {
 
 void SaveManager::GetScore(int points) {
     ::Save& save = Record();
-    const int gained = points + ScoreBonus(points);
-    save.Score += gained;
+    const int gained = engine::SaturatingAdd(points, ScoreBonus(points));
+    save.Score = engine::AddToCount(save.Score, gained);
     if (save.Score > save.HighestScore) {
         OnNewRecordGot.Invoke();
         save.HighestScore = save.Score;
@@ -591,3 +629,6 @@ void SaveManager::CatchUpFreeDrawSetting() {
     prefs.SetString(LastFreeDrawTimeKey, _save->LastFreeDrawTime);
     (void)prefs.Save();
 }
+
+static_assert(::Save::TraySlots == static_cast<size_t>(SpawnManager::SlotCount),
+              "a saved tray holds one entry per tray slot");

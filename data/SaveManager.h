@@ -35,6 +35,8 @@ public:
     static constexpr int AdFreeCoins = 50;
     static constexpr int DailyFreeCoins = 50;
     static constexpr int FBLoginCoins = 1000;
+    // Told to the player (once a run) when the save file cannot be written.
+    static constexpr const char* CannotSaveText = "Progress cannot be saved";
 
     std::string saveFileName = SaveFileName;
 
@@ -54,6 +56,8 @@ public:
 
     // ---- The file ----
     // Writes the whole record; answers whether it reached the disk. OnSaveUpdated follows in every case.
+    // The first failure of a run (a damaged file that could not be moved aside, a read-only or full
+    // folder) tells the player "Progress cannot be saved" in a tip, as soon as the tips overlay exists.
     bool SaveToDisk();
     // Reads the file once per run (at creation); a later call only announces the record again.
     void LoadFromDisk();
@@ -62,11 +66,12 @@ public:
     bool AreWritesBlocked() const { return _writesBlocked; }
 
     // ---- Coins and boosters ----
+    // Counters saturate: they stop at the largest int and never go below 0.
     void GetCoin(int amount, bool flag = false);
     bool UseCoin(int amount);
     bool CheckEnoughCoinToUse(int amount) const;
     void GetReward(RewardType type, int amount);
-    // No floor: callers check the count first.
+    // Callers check the count first; a count that would go below 0 stops at 0.
     void UseReward(RewardType type, int amount);
     void GetAdFreeCoins();
     void GetFBLoginCoins();
@@ -116,6 +121,7 @@ public:
     void HandleLevelWin();
 
     void Awake() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -126,6 +132,10 @@ private:
     void EnsureLoaded();
     void ReadFile();
     void SetAsideDamagedFile(const char* why);
+    // A passed level past the shipped ones becomes the last one; a last played level that is not shipped
+    // becomes -1 (the next start is new).
+    void KeepLevelIdsInShippedLevels(::Save& record) const;
+    void TellCannotSave();
     std::chrono::system_clock::time_point Now() const;
     // The local clock time since a stored date text; none for an empty or unreadable text, or a date
     // outside the years a claim can have been made in.
@@ -139,6 +149,8 @@ private:
     bool _loaded = false;
     bool _loading = false;
     bool _writesBlocked = false;
+    bool _cannotSaveNotice = false;
+    bool _toldCannotSave = false;
 
 public:
     // ---- Grants: a claim and what it grants, in one write ----

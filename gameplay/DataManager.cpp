@@ -1,6 +1,8 @@
 #include "gameplay/DataManager.h"
 #include "gameplay/GameManager.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/resources/Resources.h"
@@ -9,8 +11,16 @@
 
 using Ornath::Data::Level;
 
-std::string DataManager::LevelResourcePath(int levelId) const {
+namespace {
+
+std::string ResourcePath(const std::string& levelPath, int levelId) {
     return fmt::format("{}/Level_{}", levelPath, levelId);
+}
+
+}  // namespace
+
+std::string DataManager::LevelResourcePath(int levelId) const {
+    return ResourcePath(levelPath, levelId);
 }
 
 bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
@@ -18,19 +28,23 @@ bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
     const std::string path = LevelResourcePath(levelId);
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) return false;
-    const std::optional<nlohmann::json> doc = engine::json::Parse(*text);
+    level = ReadLevel(*text, path);
+    return level.has_value();
+}
+
+std::optional<Level> DataManager::ReadLevel(std::string_view text, std::string_view source) {
+    const engine::Result<nlohmann::json> doc = engine::json::ParseDocument(text);
     if (!doc) {
-        engine::Log::Warning("{}: not valid JSON; the level is not used", path);
-        return false;
+        engine::Log::Warning("{}: {}; the level is not used", source, doc.error());
+        return std::nullopt;
     }
-    std::optional<Level> read = Level::FromJson(*doc);
+    std::optional<Level> read = Level::FromJson(doc.value());
     if (!read) {
-        engine::Log::Warning("{}: not a level object; the level is not used", path);
-        return false;
+        engine::Log::Warning("{}: not a level object; the level is not used", source);
+        return std::nullopt;
     }
-    if (!read->Sanitize(path)) return false;
-    level = std::move(read);
-    return true;
+    if (!read->Sanitize(source)) return std::nullopt;
+    return read;
 }
 
 bool DataManager::TryGetLevelData(int levelId, std::optional<Level>& level) const {
@@ -73,9 +87,10 @@ void DataManager::ConvertMinusYToPlusYAxis(Level& level) {
     for (auto& b : level.AllBlock) b.Y = level.Width - 1 - b.Y;
 }
 
-int DataManager::CountLevelFiles() const {
+int DataManager::CountLevelFilesAt(const std::string& levelPath) {
     int id = 1;
-    while (engine::Resources::Exists(LevelResourcePath(id))) ++id;
+    while (id < std::numeric_limits<int>::max() && engine::Resources::Exists(ResourcePath(levelPath, id)))
+        ++id;
     return id - 1;
 }
 

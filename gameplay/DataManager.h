@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -19,7 +20,8 @@
 
 class DataManager : public Singleton<DataManager> {
 public:
-    std::string levelPath = "Data/FilterLevels";
+    static constexpr const char* DefaultLevelPath = "Data/FilterLevels";
+    std::string levelPath = DefaultLevelPath;
 
     engine::Event<float, bool> OnLevelDataLoading;  // progress, done
     engine::Event<> OnLevelDataLoaded;
@@ -30,6 +32,9 @@ public:
 
     // The resource of the id, read and checked; rows as in the file.
     bool LoadLevel(int levelId, std::optional<Ornath::Data::Level>& level) const;
+    // A level file's text read and checked as LoadLevel does (log lines name `source`); none when the
+    // level cannot be used.
+    static std::optional<Ornath::Data::Level> ReadLevel(std::string_view text, std::string_view source);
     // A fresh copy on every call, rows turned to board orientation.
     bool TryGetLevelData(int levelId, std::optional<Ornath::Data::Level>& level) const;
     bool TryGetLevelGoalsData(int levelId, std::vector<Ornath::Data::Goal>& goals) const;
@@ -49,7 +54,8 @@ public:
     }
 
     // The number of consecutive level resources from 1.
-    int CountLevelFiles() const;
+    int CountLevelFiles() const { return CountLevelFilesAt(levelPath); }
+    static int CountLevelFilesAt(const std::string& levelPath);
     // The start-up load; the loaded event is raised whatever happened.
     void LoadAllLevels();
 

@@ -4,6 +4,7 @@
 
 #include "data/SaveManager.h"
 #include "engine/util/Log.h"
+#include "engine/util/Saturating.h"
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameRandom.h"
@@ -64,7 +65,7 @@ void GoalSystem::CollectGoal(const Goal& collected, engine::GameObject* source) 
         if (goal.Type != collected.Type) continue;
         if (goal.Type == GoalType::ColorChange && goal.BlockColor != collected.BlockColor) continue;
         DecreaseRemaining(goal);
-        ++goal.CurrentCount;
+        goal.CurrentCount = engine::SaturatingAdd(goal.CurrentCount, 1);
         lastMatch = &goal;
     }
     OnGoalUpdated.Invoke(lastMatch, source);
@@ -77,8 +78,12 @@ void GoalSystem::CollectGoal(const Goal& collected, engine::GameObject* source) 
 void GoalSystem::AddChessBoardGoalType(const Block* block) {
     if (!block) return;
     if (block->BlockType() == BlockType::Normal && block->CoverType() == CoverType::None) return;
-    if (block->CoverType() == CoverType::Ice) ++boardGoalCounts[GoalType::Ice];
-    ++boardGoalCounts[BlockTypeToGoalType(block->BlockType())];
+    if (block->CoverType() == CoverType::Ice) {
+        int& ice = boardGoalCounts[GoalType::Ice];
+        ice = engine::SaturatingAdd(ice, 1);
+    }
+    int& count = boardGoalCounts[BlockTypeToGoalType(block->BlockType())];
+    count = engine::SaturatingAdd(count, 1);
 }
 
 void GoalSystem::RemoveChessBoardGoalType(const Block* block) {
@@ -91,7 +96,7 @@ void GoalSystem::RemoveChessBoardGoalType(const Block* block) {
         key = BlockTypeToGoalType(block->BlockType());
     }
     const auto it = boardGoalCounts.find(key);
-    boardGoalCounts[key] = it == boardGoalCounts.end() ? 0 : it->second - 1;
+    boardGoalCounts[key] = it == boardGoalCounts.end() ? 0 : engine::SaturatingSubtract(it->second, 1);
 }
 
 const GoalSystem::Goal* GoalSystem::GetRandomGoalUnfinishedToPuzzle() {
@@ -126,11 +131,15 @@ bool GoalSystem::AreAllGoalsFinished() const {
 
 void GoalSystem::RecountRemaining() {
     remainingGoalCounts.clear();
-    for (const Goal& goal : CurrentGoals()) remainingGoalCounts[goal.Type] += goal.RemainingCount();
+    for (const Goal& goal : CurrentGoals()) {
+        int& remaining = remainingGoalCounts[goal.Type];
+        remaining = engine::SaturatingAdd(remaining, goal.RemainingCount());
+    }
 }
 
 void GoalSystem::DecreaseRemaining(const Goal& goal) {
-    if (const auto it = remainingGoalCounts.find(goal.Type); it != remainingGoalCounts.end()) --it->second;
+    if (const auto it = remainingGoalCounts.find(goal.Type); it != remainingGoalCounts.end())
+        it->second = engine::SaturatingSubtract(it->second, 1);
 }
 
 int GoalSystem::CountOf(const std::map<GoalType, int>& counts, GoalType type) {

@@ -1,6 +1,10 @@
 #include "gameplay/Level.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
@@ -8,6 +12,16 @@
 #include "gameplay/LevelJson.h"
 
 namespace Ornath::Data {
+
+namespace {
+
+std::span<const nlohmann::json> FirstEntries(const nlohmann::json& level, std::string_view key) {
+    const nlohmann::json* list = engine::json::Member(level, key);
+    if (!list) return {};
+    return engine::json::FirstElements(*list, Level::MaxListEntries);
+}
+
+}  // namespace
 
 nlohmann::ordered_json Level::ToJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -45,27 +59,26 @@ std::optional<Level> Level::FromJson(const nlohmann::json& json) {
     js::Read(json, "IsGuide", level.IsGuide);
     js::Read(json, "GuidePos", level.GuidePos);
     js::Read(json, "correctTag", level.CorrectTag);
-    if (const nlohmann::json* goals = js::Member(json, "Goals"); goals && goals->is_array()) {
-        for (const nlohmann::json& g : *goals) {
-            if (g.is_object()) level.Goals.push_back(Goal::FromJson(g));
-        }
+    // Lists are cut to what a level can hold before anything is built from them.
+    for (const nlohmann::json& g : FirstEntries(json, "Goals")) {
+        if (g.is_object()) level.Goals.push_back(Goal::FromJson(g));
     }
-    if (const nlohmann::json* types = js::Member(json, "RandomTypes"); types && types->is_array()) {
-        for (const nlohmann::json& t : *types) {
-            if (auto v = LevelJson::Element<RandomType>(t, kRandomTypeNames)) level.RandomTypes.push_back(*v);
-        }
+    for (const nlohmann::json& t : FirstEntries(json, "RandomTypes")) {
+        if (auto v = LevelJson::Element<RandomType>(t, kRandomTypeNames)) level.RandomTypes.push_back(*v);
     }
-    if (const nlohmann::json* colors = js::Member(json, "BlockColors"); colors && colors->is_array()) {
-        for (const nlohmann::json& c : *colors) {
-            if (auto v = LevelJson::Element<BlockColor>(c, kBlockColorNames)) level.BlockColors.push_back(*v);
-        }
+    for (const nlohmann::json& c : FirstEntries(json, "BlockColors")) {
+        if (auto v = LevelJson::Element<BlockColor>(c, kBlockColorNames)) level.BlockColors.push_back(*v);
     }
-    if (const nlohmann::json* blocks = js::Member(json, "AllBlock"); blocks && blocks->is_array()) {
-        for (const nlohmann::json& b : *blocks) {
-            if (b.is_object()) level.AllBlock.push_back(BlockData::FromJson(b));
-        }
+    for (const nlohmann::json& b : FirstEntries(json, "AllBlock")) {
+        if (b.is_object()) level.AllBlock.push_back(BlockData::FromJson(b));
     }
     return level;
+}
+
+void Level::ClampBlockNumbers(BlockData& block) {
+    // Counters that play counts down; below zero a count-down could run past the smallest int.
+    block.CoverLayers = std::max(0, block.CoverLayers);
+    block.Life = std::max(0, block.Life);
 }
 
 bool Level::Sanitize(std::string_view source) {
@@ -74,25 +87,50 @@ bool Level::Sanitize(std::string_view source) {
                              BoardGrid::MinBoardWidth, BoardGrid::MaxBoardWidth);
         return false;
     }
+    for (Goal& goal : Goals) {
+        goal.Total = std::max(0, goal.Total);
+        goal.CurrentCount = std::clamp(goal.CurrentCount, 0, goal.Total);
+    }
     std::vector<bool> taken(static_cast<size_t>(Width * Width), false);
     std::vector<BlockData> kept;
     kept.reserve(AllBlock.size());
-    for (const BlockData& b : AllBlock) {
+    // One line per kind of fault, with a count: a damaged file may repeat one bad entry many times.
+    int outside = 0;
+    int doubled = 0;
+    std::string firstOutside;
+    std::string firstDoubled;
+    for (BlockData b : AllBlock) {
         if (b.X < 0 || b.Y < 0 || b.X >= Width || b.Y >= Width) {
-            engine::Log::Warning("{}: block at ({}, {}) lies outside the {}-wide board; skipped", source, b.X,
-                                 b.Y, Width);
+            if (outside++ == 0) firstOutside = fmt::format("({}, {})", b.X, b.Y);
             continue;
         }
         const size_t index = static_cast<size_t>(b.X + Width * b.Y);
         if (taken[index]) {
-            engine::Log::Warning("{}: a second block at ({}, {}); skipped", source, b.X, b.Y);
+            if (doubled++ == 0) firstDoubled = fmt::format("({}, {})", b.X, b.Y);
             continue;
         }
         taken[index] = true;
+        ClampBlockNumbers(b);
         kept.push_back(b);
+    }
+    if (outside == 1) {
+        engine::Log::Warning("{}: block at {} lies outside the {}-wide board; skipped", source, firstOutside,
+                             Width);
+    } else if (outside > 1) {
+        engine::Log::Warning("{}: {} blocks lie outside the {}-wide board (the first at {}); skipped", source,
+                             outside, Width, firstOutside);
+    }
+    if (doubled == 1) {
+        engine::Log::Warning("{}: a second block at {}; skipped", source, firstDoubled);
+    } else if (doubled > 1) {
+        engine::Log::Warning("{}: {} blocks on cells already taken (the first at {}); skipped", source,
+                             doubled, firstDoubled);
     }
     AllBlock = std::move(kept);
     return true;
 }
 
 }  // namespace Ornath::Data
+
+static_assert(Ornath::Data::Level::MaxListEntries ==
+              static_cast<size_t>(BoardGrid::MaxBoardWidth * BoardGrid::MaxBoardWidth));

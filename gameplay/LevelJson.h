@@ -25,10 +25,8 @@ public:
     // One array element read as an enumeration, by name or number.
     template <class E, class Table>
     static std::optional<E> Element(const nlohmann::json& element, const Table& names) {
-        nlohmann::json holder = nlohmann::json::object();
-        holder["v"] = element;
         E out{};
-        if (!engine::json::ReadEnum<E>(holder, "v", out, names)) return std::nullopt;
+        if (!engine::json::ReadEnumValue<E>(element, out, names)) return std::nullopt;
         return out;
     }
 };

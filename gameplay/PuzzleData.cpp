@@ -1,6 +1,7 @@
 #include "gameplay/PuzzleData.h"
 
 #include "engine/util/Json.h"
+#include "gameplay/BoardGrid.h"
 
 nlohmann::ordered_json PuzzleData::ToJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -20,7 +21,8 @@ PuzzleData PuzzleData::FromJson(const nlohmann::json& json) {
     js::Read(json, "CurrentFormIndex", data.CurrentFormIndex);
     js::Read(json, "OriginFormIndex", data.OriginFormIndex);
     if (const nlohmann::json* blocks = js::Member(json, "BlocksData"); blocks && blocks->is_array()) {
-        for (const nlohmann::json& b : *blocks) {
+        // A piece fits on the board, so it never has more cubes than the widest board has cells.
+        for (const nlohmann::json& b : js::FirstElements(*blocks, MaxBlocks)) {
             if (b.is_object()) data.BlocksData.push_back(Ornath::Data::BlockData::FromJson(b));
         }
     }
@@ -45,3 +47,6 @@ std::vector<std::optional<PuzzleData>> PuzzleData::ListFromJson(const nlohmann::
     }
     return slots;
 }
+
+static_assert(PuzzleData::MaxBlocks ==
+              static_cast<size_t>(BoardGrid::MaxBoardWidth * BoardGrid::MaxBoardWidth));

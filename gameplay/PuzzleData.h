@@ -1,5 +1,6 @@
 #pragma once
 // One saved tray slot; an empty slot is stored as null (an empty optional).
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "gameplay/BlockData.h"
 
 struct PuzzleData {
+    // Reading keeps at most this many cubes (as many as the widest board has cells).
+    static constexpr size_t MaxBlocks = 100;
+
     int Id = 0;
     int CurrentFormIndex = 0;
     int OriginFormIndex = 0;

@@ -19,7 +19,7 @@ bool ReadRules(const nlohmann::json& doc, const char* key, std::vector<SpawnMode
         const std::optional<SpawnMode> mode =
             Ornath::Data::LevelJson::Element<SpawnMode>(rule, kSpawnModeNames);
         if (!mode) {
-            error = fmt::format("\"{}\" holds an unknown rule {}", key, rule.dump());
+            error = fmt::format("\"{}\" holds an unknown rule {}", key, engine::json::Brief(rule));
             return false;
         }
         modes.push_back(*mode);

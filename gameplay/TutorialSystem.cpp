@@ -97,7 +97,8 @@ std::optional<std::string> ReadStep(const nlohmann::json& entry, const std::stri
         std::set<int> taken;
         for (const nlohmann::json& g : *grids) {
             SerializedChessBoardGrid grid;
-            if (!ReadGrid(g, grid)) return fmt::format("{} has an unreadable cell {}", where, g.dump());
+            if (!ReadGrid(g, grid))
+                return fmt::format("{} has an unreadable cell {}", where, engine::json::Brief(g));
             if (!bounds.IsInside(grid.Position))
                 return fmt::format("{} has a cell off the board at ({}, {})", where, grid.Position.x,
                                    grid.Position.y);

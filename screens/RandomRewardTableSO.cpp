@@ -85,7 +85,8 @@ std::optional<Group> ReadGroup(const nlohmann::json& doc, size_t index) {
     for (const nlohmann::json& range : *ranges) {
         Group::ValueRangeGroup r;
         if (!engine::json::Read(range, "Min", r.Min) || !engine::json::Read(range, "Max", r.Max))
-            return fail(fmt::format("a range without whole numbers Min and Max: {}", range.dump()));
+            return fail(
+                fmt::format("a range without whole numbers Min and Max: {}", engine::json::Brief(range)));
         if (r.Min > r.Max) {
             engine::Log::Warning(
                 "Random reward table: group {} has the range {}..{} upside down; turned round", index, r.Min,
@@ -97,7 +98,7 @@ std::optional<Group> ReadGroup(const nlohmann::json& doc, size_t index) {
     if (group._valueRangeGroups.empty()) return fail("no value range");
     const nlohmann::json* modifier = engine::json::Member(doc, "_modifierType");
     if (modifier && !engine::json::ReadEnum(doc, "_modifierType", group._modifierType, kModifierNames))
-        return fail(fmt::format("an unknown modifier {}", modifier->dump()));
+        return fail(fmt::format("an unknown modifier {}", engine::json::Brief(*modifier)));
     std::string error;
     group._item = ReadItem(engine::json::Member(doc, "_item"), error);
     if (!group._item) return fail(error);

@@ -1,5 +1,7 @@
 #include "services/PlayManBean.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/time/DateTime.h"
@@ -32,10 +34,11 @@ std::optional<PlayManBean> PlayManBean::FromJson(std::string_view text,
     engine::json::Read(*parsed, "newTimeStr", bean.newTimeStr);
     engine::json::Read(*parsed, "lastTimeStr", bean.lastTimeStr);
     engine::json::Read(*parsed, "isNew", bean.isNew);
-    engine::json::Read(*parsed, "loginDay", bean.loginDay);
+    // Counts are clamped into their range: a day count starts at 1, and neither may run past int's end.
+    engine::json::ReadClamped(*parsed, "loginDay", bean.loginDay, 1, std::numeric_limits<int>::max());
     engine::json::Read(*parsed, "isRemoveAd", bean.isRemoveAd);
     engine::json::Read(*parsed, "vipLevel", bean.vipLevel);
-    engine::json::Read(*parsed, "adNumDay", bean.adNumDay);
+    engine::json::ReadClamped(*parsed, "adNumDay", bean.adNumDay, 0, std::numeric_limits<int>::max());
     return bean;
 }
 

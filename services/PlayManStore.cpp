@@ -7,6 +7,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/Saturating.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void PlayManStore::RollOver(Orvo::PlayManBean& record) const {
     // Only calendar dates count: a week away adds one day, and so does a clock set back by a day.
     if (engine::DaysBetween(*last, Now()) != 0) {
         record.adNumDay = 0;
-        record.loginDay += 1;
+        record.loginDay = engine::AddToCount(record.loginDay, 1);
     }
 }
 
@@ -124,7 +125,7 @@ void PlayManStore::Save() {
 }
 
 void PlayManStore::AddAdNumDay() {
-    bean->adNumDay += 1;
+    bean->adNumDay = engine::AddToCount(bean->adNumDay, 1);
     Save();
 }
 

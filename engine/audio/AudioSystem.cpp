@@ -4,6 +4,11 @@ namespace engine {
 
 AudioSystem::AudioSystem(Engine& /*engine*/) : _backend(std::make_unique<NullAudio>()) {}
 
+void AudioSystem::Tick(FramePhase phase, const TimeState& time) {
+    if (phase != FramePhase::FrameStart) return;
+    if (NullAudio* silent = NullBackend()) silent->Advance(time.unscaledDeltaTime);
+}
+
 void AudioSystem::Shutdown() {
     _backend->StopAll();
 }

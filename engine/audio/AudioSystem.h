@@ -15,7 +15,8 @@ class AudioSystem final : public IEngineSystem {
 public:
     explicit AudioSystem(Engine& engine);
 
-    void Tick(FramePhase /*phase*/, const TimeState& /*time*/) override {}
+    // Lets the silent backend's one-shots play out in real time, once a frame.
+    void Tick(FramePhase phase, const TimeState& time) override;
     // Silences everything before the scene (and the players in it) goes away.
     void Shutdown() override;
 

@@ -15,10 +15,23 @@ VoiceId NullAudio::Play(Op op, const std::string& clip, float volume, bool loop)
     if (HasClip(clip)) {
         id = ++_lastVoice;
         if (id == 0) id = ++_lastVoice;  // 0 means "no voice", even after wrapping
-        _voices[id] = Voice{clip, volume, loop};
+        _voices[id] = Voice{clip, volume, loop, 0};
     }
-    _calls.push_back(Call{op, clip, volume, id});
+    ++_playCounts[clip];
+    Record(Call{op, clip, volume, id});
     return id;
+}
+
+void NullAudio::Record(Call call) {
+    // Trimmed in halves so that keeping the record bounded costs nothing per call.
+    if (_calls.size() >= 2 * RecordedCalls)
+        _calls.erase(_calls.begin(), _calls.begin() + static_cast<std::ptrdiff_t>(RecordedCalls));
+    _calls.push_back(std::move(call));
+}
+
+void NullAudio::ClearCalls() {
+    _calls.clear();
+    _playCounts.clear();
 }
 
 VoiceId NullAudio::PlayOneShot(const std::string& clip, float volume) {
@@ -31,12 +44,12 @@ VoiceId NullAudio::PlayLoop(const std::string& clip, float volume) {
 
 void NullAudio::Stop(VoiceId voice) {
     auto it = _voices.find(voice);
-    _calls.push_back(Call{Op::Stop, it == _voices.end() ? std::string() : it->second.clip, 0, voice});
+    Record(Call{Op::Stop, it == _voices.end() ? std::string() : it->second.clip, 0, voice});
     if (it != _voices.end()) _voices.erase(it);
 }
 
 void NullAudio::StopAll() {
-    _calls.push_back(Call{Op::StopAll, {}, 0, 0});
+    Record(Call{Op::StopAll, {}, 0, 0});
     _voices.clear();
 }
 
@@ -47,20 +60,18 @@ bool NullAudio::IsPlaying(VoiceId voice) const {
 void NullAudio::SetVolume(VoiceId voice, float volume) {
     volume = std::clamp(volume, 0.f, 1.f);
     auto it = _voices.find(voice);
-    _calls.push_back(
-        Call{Op::SetVolume, it == _voices.end() ? std::string() : it->second.clip, volume, voice});
+    Record(Call{Op::SetVolume, it == _voices.end() ? std::string() : it->second.clip, volume, voice});
     if (it != _voices.end()) it->second.volume = volume;
 }
 
 void NullAudio::SetMuted(bool muted) {
-    _calls.push_back(Call{Op::SetMuted, {}, muted ? 1.f : 0.f, 0});
+    Record(Call{Op::SetMuted, {}, muted ? 1.f : 0.f, 0});
     _muted = muted;
 }
 
 int NullAudio::PlayCount(const std::string& clip) const {
-    return static_cast<int>(std::count_if(_calls.begin(), _calls.end(), [&](const Call& c) {
-        return (c.op == Op::PlayOneShot || c.op == Op::PlayLoop) && c.clip == clip;
-    }));
+    const auto it = _playCounts.find(clip);
+    return it == _playCounts.end() ? 0 : it->second;
 }
 
 std::optional<std::string> NullAudio::ClipOf(VoiceId voice) const {
@@ -81,6 +92,15 @@ bool NullAudio::IsLooping(VoiceId voice) const {
 
 void NullAudio::FinishOneShots() {
     std::erase_if(_voices, [](const auto& v) { return !v.second.loop; });
+}
+
+void NullAudio::Advance(double seconds) {
+    if (!(seconds > 0)) return;
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        Voice& voice = it->second;
+        if (!voice.loop) voice.played += seconds;
+        it = !voice.loop && voice.played >= OneShotSeconds ? _voices.erase(it) : std::next(it);
+    }
 }
 
 }  // namespace engine

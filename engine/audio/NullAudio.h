@@ -1,8 +1,14 @@
 #pragma once
-// The silent backend of tests and headless runs. It keeps the state a real backend would (voices, volumes,
-// mute) and records every call in order so tests can check what was played. It knows every clip unless
-// given a set of known clips. One-shots count as playing until stopped or until FinishOneShots(), since
-// there is no sound whose end could be waited for.
+// The silent backend of tests, headless runs and machines without a sound device. It keeps the state a
+// real backend would (voices, volumes, mute) and records calls in order so tests can check what was
+// played. It knows every clip unless given a set of known clips.
+//
+// A game may run on it for hours, so nothing it keeps grows without end: a one-shot plays for
+// OneShotSeconds of real time (Advance, which the engine's audio system calls every frame) and is then
+// dropped, as a real sound ends; FinishOneShots() ends them all at once. The record keeps the most recent
+// calls (at least RecordedCalls of them); play counts are kept per clip and cover every call since the
+// last ClearCalls().
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,8 +46,12 @@ public:
     void SetMuted(bool muted) override;
     bool Muted() const override { return _muted; }
 
+    static constexpr double OneShotSeconds = 2;
+    static constexpr size_t RecordedCalls = 10000;
+
+    // Oldest first; the most recent calls only once there were more than RecordedCalls.
     const std::vector<Call>& Calls() const { return _calls; }
-    void ClearCalls() { _calls.clear(); }
+    void ClearCalls();
     // How many plays (one-shot or loop) of the clip were asked for.
     int PlayCount(const std::string& clip) const;
     // The clip a voice plays, or nothing when it is not playing.
@@ -50,6 +60,8 @@ public:
     bool IsLooping(VoiceId voice) const;
     // Ends every one-shot, as if they had all played out.
     void FinishOneShots();
+    // Lets `seconds` of real time pass: one-shots that have played for OneShotSeconds end.
+    void Advance(double seconds);
     int PlayingCount() const { return static_cast<int>(_voices.size()); }
 
 private:
@@ -57,12 +69,15 @@ private:
         std::string clip;
         float volume = 1;
         bool loop = false;
+        double played = 0;  // seconds
     };
     VoiceId Play(Op op, const std::string& clip, float volume, bool loop);
+    void Record(Call call);
 
     std::optional<std::set<std::string>> _known;
     std::map<VoiceId, Voice> _voices;
     std::vector<Call> _calls;
+    std::map<std::string, int> _playCounts;
     VoiceId _lastVoice = 0;
     bool _muted = false;
 };

@@ -74,10 +74,21 @@ fs::path FolderOf(const fs::path& path) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// Creates a temporary file beside `path` under a name no other write uses, and answers its descriptor
+// (invalid on failure, with errno set) and its name.
+FileDescriptor CreateTemporary(const fs::path& path, fs::path& temporary) {
+    std::string name = path.string() + ".XXXXXX" + std::string(kTemporarySuffix);
+    const int fd = ::mkostemps(name.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
+    temporary = name;
+    if (fd >= 0) ::fchmod(fd, 0644);  // mkostemps makes it private; the files it replaces are not
+    return FileDescriptor(fd);
+}
+
 // Writes the temporary file completely and durably; answers an error text, empty on success.
-std::string WriteTemporary(const fs::path& temporary, std::string_view content, WriteFault fault) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.Valid()) return Describe("cannot create", temporary, errno);
+std::string WriteTemporary(FileDescriptor& file, const fs::path& temporary, std::string_view content,
+                           WriteFault fault) {
 
     const std::string_view part =
         fault == WriteFault::PartialWrite ? content.substr(0, content.size() / 2) : content;
@@ -120,10 +131,11 @@ Result<void> WriteFileAtomic(const fs::path& path, std::string_view content) {
     if (path.empty() || !path.has_filename())
         return Result<void>::Error("cannot write a file without a name");
     const WriteFault fault = WriteFaultInjector::Current();
-    fs::path temporary = path;
-    temporary += ".tmp";
+    fs::path temporary;
+    FileDescriptor file = CreateTemporary(path, temporary);
+    if (!file.Valid()) return Result<void>::Error(Describe("cannot create", temporary, errno));
 
-    std::string failure = WriteTemporary(temporary, content, fault);
+    std::string failure = WriteTemporary(file, temporary, content, fault);
     if (failure.empty()) {
         if (fault == WriteFault::Rename) {
             failure = Describe("cannot rename over", path, EIO);
@@ -187,6 +199,23 @@ Result<fs::path> MoveAside(const fs::path& path, const IWallClock& clock) {
     }
     return Result<fs::path>::Error(
         fmt::format("cannot move aside {}: too many damaged copies", path.string()));
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (!name.ends_with(kTemporarySuffix) || !it->is_regular_file(kindError)) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Warning("Cannot remove the leftover temporary file {}: {}", it->path().string(),
+                         Reason(errno));
+        }
+    }
+    return removed;
 }
 
 bool FileExists(const fs::path& path) {

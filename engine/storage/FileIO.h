@@ -12,12 +12,18 @@
 namespace engine {
 
 // Replaces `path` with `content` so that a crash or a full disk leaves either the old file or the new
-// one, never a mix: the content goes to "<name>.tmp" beside the target, is flushed and fsynced, renamed
-// over the target, and the folder is fsynced. On a failure before the rename the temporary file is
-// removed, the old file is untouched and the error names the step and the reason. The folder must
+// one, never a mix: the content goes to a temporary file "<name>.XXXXXX.tmp" beside the target, made
+// with a name of its own for every write (so two writers never share one), is flushed and fsynced,
+// renamed over the target, and the folder is fsynced. On a failure before the rename the temporary file
+// is removed, the old file is untouched and the error names the step and the reason. The folder must
 // exist. A failed folder sync after the rename is only logged: the new content is already in place, so
 // reporting failure would claim the old file survived.
 Result<void> WriteFileAtomic(const std::filesystem::path& path, std::string_view content);
+
+// Removes the temporary files that writes interrupted by a crash left in `folder` (names ending in
+// ".tmp"); answers how many went. Only safe while no other process writes there: the game calls it
+// once it holds the folder's lock.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The whole file as bytes (no newline or encoding translation).
 Result<std::string> ReadTextFile(const std::filesystem::path& path);

@@ -28,12 +28,12 @@ void SettingsStore::Load() {
     if (!text) {
         problem = text.error();
     } else {
-        std::optional<nlohmann::json> parsed = json::Parse(text.value());
-        if (parsed && parsed->is_object()) {
-            _values = std::move(*parsed);
+        Result<nlohmann::json> parsed = ReadValues(text.value());
+        if (parsed) {
+            _values = std::move(parsed.value());
             return;
         }
-        problem = parsed ? "it is not a JSON object" : "it is not valid JSON";
+        problem = "it is " + parsed.error();
     }
 
     const Result<std::filesystem::path> moved = MoveAside(_file);
@@ -47,6 +47,12 @@ void SettingsStore::Load() {
             "saved",
             _file.string(), problem, moved.error());
     }
+}
+
+Result<nlohmann::json> SettingsStore::ReadValues(std::string_view text) {
+    Result<nlohmann::json> parsed = json::ParseDocument(text);
+    if (parsed && !parsed.value().is_object()) return Result<nlohmann::json>::Error("not a JSON object");
+    return parsed;
 }
 
 const nlohmann::json* SettingsStore::Find(const std::string& key) const {
@@ -118,8 +124,9 @@ Result<void> SettingsStore::Save() {
     }
     std::string text;
     try {
-        // Strings from outside may hold invalid UTF-8; replacing those bytes keeps every other setting.
-        text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        // Compact: indented output grows with the square of the nesting. Strings from outside may hold
+        // invalid UTF-8; replacing those bytes keeps every other setting.
+        text = _values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const std::exception& e) {
         return Result<void>::Error("cannot encode settings for " + _file.string() + ": " + e.what());
     }

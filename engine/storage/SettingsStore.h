@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,10 @@ class SettingsStore {
     Result<void> Save();
 
     bool IsDirty() const { return _dirty; }
+
+    // A settings file's text as the store reads it: one JSON object (within the JSON helper's depth), or
+    // the reason it is not.
+    static Result<nlohmann::json> ReadValues(std::string_view text);
     const std::filesystem::path& File() const { return _file; }
 
   private:

@@ -1,7 +1,11 @@
 #include "engine/util/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+
+#include <fmt/format.h>
 
 namespace engine::json {
 
@@ -50,16 +54,114 @@ bool ReadInto(const nlohmann::json& obj, std::string_view key, T& out) {
 
 }  // namespace
 
-std::optional<nlohmann::json> Parse(std::string_view text) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-        if (parsed.is_discarded()) return std::nullopt;
-        return parsed;
-    } catch (...) {
-        // Allocation failure or anything else the parser lets through.
-        return std::nullopt;
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > deepest) {
+                    deepest = depth;
+                    if (deepest > limit) return deepest;
+                }
+                break;
+            case ']':
+            case '}':
+                // A stray closer is the parser's to refuse; it must not let a later run of openers hide.
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
+        }
     }
+    return deepest;
+}
+
+Result<nlohmann::json> ParseDocument(std::string_view text) {
+    using R = Result<nlohmann::json>;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    // Checked before the parser runs: it would build the whole deep tree first.
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth)
+        return R::Error(fmt::format("nested deeper than {} levels", kMaxDepth));
+    try {
+        return R::Ok(nlohmann::json::parse(text.begin(), text.end()));
+    } catch (const nlohmann::json::parse_error& e) {
+        return R::Error(fmt::format("not valid JSON (at byte {})", e.byte));
+    } catch (const std::bad_alloc&) {
+        return R::Error("too large to read");
+    } catch (...) {
+        // Anything else the parser lets through.
+        return R::Error("not valid JSON");
+    }
+}
+
+std::optional<nlohmann::json> Parse(std::string_view text) {
+    Result<nlohmann::json> parsed = ParseDocument(text);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed.value());
+}
+
+std::string Brief(const nlohmann::json& value) {
+    constexpr size_t kMaxText = 40;
+    switch (value.type()) {
+        case nlohmann::json::value_t::array:
+            return value.empty() ? "[]" : fmt::format("a list of {}", value.size());
+        case nlohmann::json::value_t::object:
+            return value.empty() ? "{}" : fmt::format("an object of {} members", value.size());
+        case nlohmann::json::value_t::string: {
+            const std::string& text = value.get_ref<const std::string&>();
+            if (text.size() <= kMaxText) break;
+            // Cut on a character boundary so the message stays valid UTF-8.
+            size_t cut = kMaxText;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            return nlohmann::json(text.substr(0, cut) + "...")
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+        default:
+            break;
+    }
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<int> AsClamped(const nlohmann::json& value, int low, int high) {
+    if (low > high) std::swap(low, high);
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        return number > static_cast<uint64_t>(high) ? high : std::max(low, static_cast<int>(number));
+    }
+    if (value.is_number_integer())
+        return static_cast<int>(std::clamp<int64_t>(value.get<int64_t>(), low, high));
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number) || (std::isfinite(number) && number != std::trunc(number)))
+            return std::nullopt;
+        if (number <= static_cast<double>(low)) return low;
+        if (number >= static_cast<double>(high)) return high;
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+std::span<const nlohmann::json> FirstElements(const nlohmann::json& array, size_t maxCount) {
+    if (!array.is_array()) return {};
+    const auto& elements = array.get_ref<const nlohmann::json::array_t&>();
+    return std::span<const nlohmann::json>(elements.data(), std::min(elements.size(), maxCount));
 }
 
 template <>
@@ -124,6 +226,15 @@ bool Read(const nlohmann::json& obj, std::string_view key, double& out) {
 }
 bool Read(const nlohmann::json& obj, std::string_view key, std::string& out) {
     return ReadInto(obj, key, out);
+}
+
+bool ReadClamped(const nlohmann::json& obj, std::string_view key, int& out, int low, int high) {
+    const nlohmann::json* member = Member(obj, key);
+    if (member == nullptr) return false;
+    const std::optional<int> value = AsClamped(*member, low, high);
+    if (!value) return false;
+    out = *value;
+    return true;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {

@@ -80,18 +80,33 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadOverrides() {
     if (!engine::FileExists(_overrideFile)) return values;
 
     const engine::Result<std::string> text = engine::ReadTextFile(_overrideFile);
-    const std::optional<nlohmann::json> document =
-        text.ok() ? engine::json::Parse(text.value()) : std::optional<nlohmann::json>();
-    if (!document || !document->is_object()) {
+    engine::Result<nlohmann::json> document = text.ok() ? engine::json::ParseDocument(text.value())
+                                                        : engine::Result<nlohmann::json>::Error(text.error());
+    if (!document || !document.value().is_object()) {
         if (!_reportedDamage) {
-            engine::Log::Warning("sdk: {} is not a JSON object; the remote configuration keeps its defaults",
-                                 _overrideFile.string());
+            engine::Log::Warning("sdk: {} cannot be used ({}); the remote configuration keeps its defaults",
+                                 _overrideFile.string(), document ? "not a JSON object" : document.error());
         }
         _reportedDamage = true;
         return values;
     }
     _reportedDamage = false;
-    for (const auto& [key, value] : document->items()) {
+    AddOverrides(document.value(), values);
+    return values;
+}
+
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseOverrides(std::string_view text) {
+    engine::Result<nlohmann::json> document = engine::json::ParseDocument(text);
+    if (!document || !document.value().is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    AddOverrides(document.value(), values);
+    return values;
+}
+
+void LocalRemoteConfig::AddOverrides(const nlohmann::json& document,
+                                     std::map<std::string, std::string>& values) {
+    // Values are at most as deep as the document the JSON helper accepted, so dumping them is safe.
+    for (const auto& [key, value] : document.items()) {
         if (value.is_null()) continue;
         if (value.is_string()) {
             values[key] = value.get<std::string>();
@@ -101,7 +116,6 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadOverrides() {
             values[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     }
-    return values;
 }
 
 void LocalRemoteConfig::ActivateAsync(std::function<void(const TaskResult&, bool activated)> onDone) {

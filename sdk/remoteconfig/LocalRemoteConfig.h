@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/time/WallClock.h"
 #include "sdk/common/AnswerQueue.h"
@@ -35,6 +38,10 @@ public:
     const CallRecorder& Recorded() const { return _calls; }
     const std::filesystem::path& OverrideFile() const { return _overrideFile; }
 
+    // The override file's text as a fetch reads it: the values by key, or none when it is not a JSON
+    // object (or nests deeper than the JSON helper allows).
+    static std::optional<std::map<std::string, std::string>> ParseOverrides(std::string_view text);
+
     void SetDefaultsAsync(const std::vector<RemoteDefault>& defaults,
                           std::function<void(const TaskResult&)> onDone) override;
     void FetchAsync(std::chrono::seconds cacheExpiration,
@@ -46,6 +53,7 @@ public:
 private:
     TaskResult CompleteFetch(FetchOutcome outcome, std::chrono::seconds cacheExpiration);
     std::map<std::string, std::string> ReadOverrides();
+    static void AddOverrides(const nlohmann::json& document, std::map<std::string, std::string>& values);
 
     std::filesystem::path _overrideFile;
     engine::SystemWallClock _systemClock;

@@ -10,6 +10,7 @@
 #include "app/scene/DemoScene.h"
 #include "engine/core/Math.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/storage/DataFolderLock.h"
 #include "support/TempDir.h"
 
 namespace ornath::e2e {
@@ -105,10 +106,55 @@ TEST_F(ExecutableTest, BadOptionsGetOneLineAndExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+    // Paths that name the wrong kind of thing, and a number past the end of its range.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--frames", "5", "--data-dir", badScript},
+          {"--headless", "--frames", "5", "--data-dir", "/dev/null"},
+          {"--headless", "--script", dir.path().string()},
+          {"--headless", "--script", (dir.path() / "missing.txt").string()},
+          {"--headless", "--level", "99999999999"}}) {
+        const AppRun run = RunApp(args);
+        EXPECT_EQ(run.exitCode, 2) << args.back() << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_NE(RunApp({"--level", "99999999999"}).err.find("too large"), std::string::npos);
     const AppRun help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
     EXPECT_NE(help.out.find("--level N"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, ASecondGameOnADataFolderInUseStopsAtOnceWithOneLine) {
+    std::filesystem::create_directories(Data());
+    {
+        const engine::DataFolderLock firstGame(Data());  // as the first game holds it
+        ASSERT_TRUE(firstGame.IsHeld());
+        const AppRun second = RunApp({"--headless", "--frames", "5", "--data-dir", Data()});
+        EXPECT_EQ(second.exitCode, 2);
+        EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+        EXPECT_NE(second.err.find("is in use by another game"), std::string::npos) << second.err;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data()) / "save.Ornath"))
+            << "the second game touched nothing";
+    }
+    // A temporary left by a crashed write goes once the folder is the game's.
+    std::ofstream(std::filesystem::path(Data()) / "save.Ornath.x7Yz9Q.tmp") << "half a save";
+    const AppRun alone = RunApp({"--headless", "--frames", "5", "--data-dir", Data()});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data()) / "save.Ornath.x7Yz9Q.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "save.Ornath"));
+}
+
+TEST_F(ExecutableTest, AGivenDataFolderLeavesThePerUserFolderAlone) {
+    const std::filesystem::path home = dir.path() / "home";
+    const std::vector<std::string> env = {"HOME=" + home.string(),
+                                          "XDG_DATA_HOME=" + (home / "xdg").string()};
+    const AppRun given = RunApp({"--headless", "--frames", "5", "--data-dir", Data()}, env);
+    EXPECT_EQ(given.exitCode, 0) << given.err;
+    EXPECT_FALSE(std::filesystem::exists(home / "xdg")) << "the per-user folder was made anyway";
+    // Without the option the game does keep its data there.
+    const AppRun byDefault = RunApp({"--headless", "--frames", "5"}, env);
+    EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err;
+    EXPECT_TRUE(std::filesystem::exists(home / "xdg" / "ornath" / "ornath-blocks" / "save.Ornath"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
     }
     void DismissOffers() {
         while (game->ButtonOnTop("GiveUpButton")) {
-            game->TapButton("GiveUpButton", 0);
+            ASSERT_TRUE(game->TapButton("GiveUpButton", 0)) << game->LastFailure();
             game->Advance(0.5);
             if (game->IsAdvertisementShown()) game->CloseAdvertisement(30);
             game->WaitUntilPlayable(2);

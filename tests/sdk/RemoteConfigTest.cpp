@@ -9,6 +9,7 @@
 #include "SdkTestSupport.h"
 #include "engine/time/WallClock.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "support/HostileJson.h"
 #include "support/LogCapture.h"
 
 namespace sdk {
@@ -91,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{"Missing", std::nullopt, 60, "", false},
                       OverrideCase{"Empty", "", 60, "", true},
                       OverrideCase{"Truncated", R"({"ads_gap": 12)", 60, "", true},
-                      OverrideCase{"NotAnObject", "[120]", 60, "", true}),
+                      OverrideCase{"NotAnObject", "[120]", 60, "", true},
+                      OverrideCase{"NestedTooDeeply",
+                                   R"({"ads_gap": 120, "xxxx": )" +
+                                       engine::hostile::NestedArrays(engine::hostile::kDeepNesting) + "}",
+                                   60, "", true}),
     [](const ::testing::TestParamInfo<OverrideCase>& info) { return info.param.name; });
 
 TEST_F(RemoteConfigTest, AValueThatIsNotANumberReadsAsNone) {

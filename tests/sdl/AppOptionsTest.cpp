@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "support/TempDir.h"
 
 namespace engine::sdltest {
 namespace {
@@ -54,6 +58,55 @@ TEST(AppOptionsTest, RejectsBadInputWithOneLine) {
         const std::string& error = std::get<std::string>(parsed);
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(AppOptionsTest, ANumberPastTheEndOfItsRangeIsTooLargeNotMalformed) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--level", "99999999999"}, {"--frames", "99999999999999999999999"}}) {
+        const auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[1];
+        EXPECT_NE(std::get<std::string>(parsed).find("is too large"), std::string::npos)
+            << std::get<std::string>(parsed);
+    }
+    const auto negative = Parse({"--level", "-99999999999"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(negative));
+    EXPECT_NE(std::get<std::string>(negative).find("is not a level number"), std::string::npos);
+    EXPECT_EQ(std::get<AppOptions>(Parse({"--level", "2147483647"})).level, 2147483647);
+}
+
+TEST(AppOptionsTest, PathsMustNameWhatTheOptionTakes) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "script.txt";
+    std::ofstream(file) << "0.1 press 1 2\n";
+    const std::string missing = (dir.path() / "missing").string();
+    const std::string folder = dir.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // a part of the line, or null when the paths are fine
+    };
+    const Case cases[] = {
+        {{"--data-dir", file.string()}, "--data-dir: '"},
+        {{"--data-dir", "/dev/null"}, "is not a folder"},
+        {{"--script", folder}, "is a folder, not a script file"},
+        {{"--script", missing}, "does not exist"},
+        {{"--script", "/dev/null"}, "is not a file"},
+        {{"--data-dir", missing, "--script", file.string()}, nullptr},  // a missing folder is made at start
+        {{"--data-dir", folder}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args;
+        for (const std::string& a : c.args) args.push_back(a.c_str());
+        const auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << "parsing reads only the words";
+        const std::optional<std::string> error = std::get<AppOptions>(parsed).CheckPaths();
+        if (!c.error) {
+            EXPECT_FALSE(error) << *error;
+            continue;
+        }
+        ASSERT_TRUE(error) << c.args[1];
+        EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+        EXPECT_EQ(error->find('\n'), std::string::npos);
     }
 }
 

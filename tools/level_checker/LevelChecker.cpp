@@ -63,13 +63,13 @@ std::optional<int> LevelChecker::LevelNumberOf(const fs::path& file) {
 }
 
 std::vector<std::string> LevelChecker::CheckText(std::string_view text, std::optional<int> fileLevelId) {
-    const std::optional<nlohmann::json> doc = engine::json::Parse(text);
-    if (!doc) return {"not valid JSON"};
-    std::vector<std::string> reasons = LevelSchema::Check(*doc);
+    const engine::Result<nlohmann::json> doc = engine::json::ParseDocument(text);
+    if (!doc) return {doc.error()};
+    std::vector<std::string> reasons = LevelSchema::Check(doc.value());
     // Rules run on the record the game would build; with format problems that record holds defaults in
     // their place, and judging those would only repeat the same faults in other words.
     if (!reasons.empty()) return reasons;
-    const std::optional<Data::Level> level = Data::Level::FromJson(*doc);
+    const std::optional<Data::Level> level = Data::Level::FromJson(doc.value());
     if (!level) return {"not a JSON object"};
     return LevelRules::Check(*level, fileLevelId);
 }

@@ -57,7 +57,7 @@ void Expect(const nlohmann::json& obj, std::string_view key, Kind kind, bool req
         return;
     }
     if (!HasKind(*member, kind)) {
-        out.push_back(fmt::format("{}\"{}\" is {}, not {}", where, key, member->dump(), KindName(kind)));
+        out.push_back(fmt::format("{}\"{}\" is {}, not {}", where, key, js::Brief(*member), KindName(kind)));
     }
 }
 
@@ -72,7 +72,7 @@ void ExpectEnum(const nlohmann::json& obj, std::string_view key, js::EnumNames<E
     }
     E value{};
     if (!js::ReadEnum<E>(obj, key, value, names)) {
-        out.push_back(fmt::format("{}\"{}\" value {} is not a {}", where, key, member->dump(), what));
+        out.push_back(fmt::format("{}\"{}\" value {} is not a {}", where, key, js::Brief(*member), what));
     }
 }
 
@@ -82,11 +82,10 @@ void ExpectEnumList(const nlohmann::json& level, std::string_view key, js::EnumN
     const nlohmann::json* list = js::Member(level, key);
     if (list == nullptr || !list->is_array()) return;  // the kind is reported by Expect
     for (size_t i = 0; i < list->size(); ++i) {
-        nlohmann::json holder = nlohmann::json::object();
-        holder["v"] = (*list)[i];
         E value{};
-        if (!js::ReadEnum<E>(holder, "v", value, names)) {
-            out.push_back(fmt::format("{} entry {} ({}) is not a {}", key, i + 1, (*list)[i].dump(), what));
+        if (!js::ReadEnumValue<E>((*list)[i], value, names)) {
+            out.push_back(
+                fmt::format("{} entry {} ({}) is not a {}", key, i + 1, js::Brief((*list)[i]), what));
         }
     }
 }

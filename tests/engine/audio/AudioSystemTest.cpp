@@ -45,6 +45,34 @@ TEST(NullAudioTest, TracksVoicesAndRecordsEveryCall) {
     EXPECT_TRUE(audio.Muted());
 }
 
+// A game without a sound device runs on the silent backend for as long as it is played: one-shots end
+// in real time and the record stays bounded, however many sounds play.
+TEST(NullAudioTest, FinishedOneShotsAreDroppedAndTheRecordStaysBounded) {
+    Engine engine;
+    NullAudio& audio = *engine.System<AudioSystem>().NullBackend();
+    const VoiceId music = audio.PlayLoop("Music", 1);
+    const VoiceId shot = audio.PlayOneShot("Click", 1);
+    for (int frame = 0; frame < 60; ++frame) engine.Step(1.0 / 60);
+    EXPECT_TRUE(audio.IsPlaying(shot)) << "a sound plays for a while";
+    for (int frame = 0; frame < 70; ++frame) engine.Step(1.0 / 60);
+    EXPECT_FALSE(audio.IsPlaying(shot));
+    EXPECT_TRUE(audio.IsPlaying(music)) << "music plays until stopped";
+
+    for (int placement = 0; placement < 50000; ++placement) {
+        const VoiceId v = audio.PlayOneShot("Drop", 1);
+        audio.SetVolume(v, 0.5f);
+        if (placement % 10 == 0) engine.Step(1.0 / 60);
+    }
+    // Ten sounds a frame, each playing about 120 frames.
+    EXPECT_LE(audio.PlayingCount(), 1300);
+    EXPECT_LE(audio.Calls().size(), 2 * NullAudio::RecordedCalls);
+    EXPECT_GE(audio.Calls().size(), NullAudio::RecordedCalls);
+    EXPECT_EQ(audio.Calls().back().op, Op::SetVolume);
+    EXPECT_EQ(audio.PlayCount("Drop"), 50000) << "counts cover every play, not only the kept record";
+    audio.ClearCalls();
+    EXPECT_EQ(audio.PlayCount("Drop"), 0);
+}
+
 TEST(AudioSystemTest, OneSharedBackendPerEngineThatCanBeReplaced) {
     Engine engine;
     AudioSystem& audio = engine.System<AudioSystem>();

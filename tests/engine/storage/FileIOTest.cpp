@@ -1,8 +1,10 @@
 #include "engine/storage/FileIO.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,11 +55,42 @@ TEST_F(WriteFileAtomicTest, ReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(Listing(_dir.path()), std::vector<std::string>{"save.Ornath"});
 }
 
-TEST_F(WriteFileAtomicTest, ATemporaryFileLeftByACrashIsReplacedAndCleared) {
+TEST_F(WriteFileAtomicTest, TemporaryFilesLeftByACrashAreClearedWhenTheFolderIsTaken) {
+    // The names an older build and this one give their temporaries.
     std::ofstream(_dir.path() / "save.Ornath.tmp") << "half a save from a crashed run";
+    std::ofstream(_dir.path() / "settings.json.a1B2c3.tmp") << "{\"half";
     ASSERT_TRUE(WriteFileAtomic(_file, kOld));
     EXPECT_EQ(Bytes(_file), kOld);
+    EXPECT_EQ(RemoveStaleTemporaries(_dir.path()), 2);
     EXPECT_EQ(Listing(_dir.path()), std::vector<std::string>{"save.Ornath"});
+    EXPECT_EQ(RemoveStaleTemporaries(_dir.path() / "missing"), 0);
+}
+
+// Two writers of one file (two games on one folder once did this): with one temporary name between them,
+// a rename could publish one writer's record followed by the other's tail.
+TEST_F(WriteFileAtomicTest, TwoWritersOfOneFileNeverPublishAMixedFile) {
+    const std::string first(100000, 'a');
+    const std::string second = std::string(60000, 'b') + "}";
+    ASSERT_TRUE(WriteFileAtomic(_file, first));
+    std::atomic<int> failedWrites{0};
+    auto writer = [&](const std::string& content) {
+        for (int i = 0; i < 40; ++i) {
+            if (!WriteFileAtomic(_file, content)) ++failedWrites;
+        }
+    };
+    std::thread a(writer, first), b(writer, second);
+    int mixed = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string now = Bytes(_file);
+        if (now != first && now != second) ++mixed;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(failedWrites.load(), 0);
+    const std::string last = Bytes(_file);
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(Listing(_dir.path()), std::vector<std::string>{"save.Ornath"}) << "no temporary is left";
 }
 
 class InterruptedWriteTest : public WriteFileAtomicTest, public ::testing::WithParamInterface<WriteFault> {};

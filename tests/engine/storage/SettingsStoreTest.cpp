@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "engine/storage/FileIO.h"
 #include "engine/util/Json.h"
+#include "support/HostileJson.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -167,6 +168,38 @@ TEST_P(DamagedSettingsTest, IsMovedAsideAndALaterSaveWritesAGoodFileBesideIt) {
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedSettingsTest,
                          ::testing::Values("{\"volume\": 1, \"music", "[1, 2, 3]", "42", "\"text\"", "",
                                            "\xFF\xFE{garbage"));
+
+TEST_F(SettingsStoreTest, AFileNestedTooDeeplyIsMovedAsideByteForByte) {
+    const std::string damaged =
+        R"({"volume": 3, "deep": )" + hostile::NestedArrays(hostile::kDeepNesting) + "}";
+    ASSERT_TRUE(WriteFileAtomic(_file, damaged));
+    LogCapture log;
+    {
+        SettingsStore store(_file);
+        EXPECT_FALSE(store.HasKey("volume"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "nested deeper than 64 levels"));
+        store.SetInt("volume", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::vector<fs::path> copies = DamagedCopies(_dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(Bytes(copies[0]) == damaged);
+    EXPECT_EQ(Bytes(_file), "{\"volume\":1}\n");
+}
+
+TEST_F(SettingsStoreTest, SavesAreCompactSoADeepValueDoesNotGrowTheFile) {
+    const std::string stored = R"({"deep":)" + hostile::NestedArrays(json::kMaxDepth - 1, "1") + R"(,"n":1})";
+    ASSERT_TRUE(WriteFileAtomic(_file, stored));
+    for (int n = 2; n < 5; ++n) {
+        SettingsStore store(_file);
+        ASSERT_TRUE(store.HasKey("deep"));
+        store.SetInt("n", n);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string saved = Bytes(_file);
+    EXPECT_EQ(saved.size(), stored.size() + 1);  // the same text and a closing newline
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1);
+}
 
 TEST_F(SettingsStoreTest, ValuesThatJsonCannotHoldAreHandledWithoutLosingTheRest) {
     LogCapture log;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/HostileJson.h"
+
 namespace engine {
 namespace {
 
@@ -112,6 +114,71 @@ TEST(JsonParseTest, RejectsAnythingElseWithoutThrowing) {
         EXPECT_FALSE(json::Parse(text)) << text;
     }
     EXPECT_FALSE(json::Parse(std::string_view("{\"a\"\0: 1}", 9)));
+}
+
+TEST(JsonParseTest, RefusesDocumentsNestedDeeperThanTheLimitWithAReason) {
+    using hostile::NestedArrays;
+    EXPECT_TRUE(json::ParseDocument(NestedArrays(json::kMaxDepth)));
+    EXPECT_TRUE(json::ParseDocument(R"({"a": )" + NestedArrays(json::kMaxDepth - 1) + "}"));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(json::ParseDocument("[\"" + std::string(1000, '[') + "\\\"[{\"]"));
+
+    for (const std::string& text :
+         {NestedArrays(json::kMaxDepth + 1), R"({"a": )" + NestedArrays(json::kMaxDepth) + "}",
+          // A stray closer must not hide the openers after it.
+          "]" + NestedArrays(json::kMaxDepth + 1),
+          R"({"LevelData": {"Goals": )" + NestedArrays(hostile::kDeepNesting) + "}}",
+          // Cut off before the closers: still refused by depth, not by building the tree first.
+          std::string(hostile::kDeepNesting, '{')}) {
+        const Result<nlohmann::json> parsed = json::ParseDocument(text);
+        ASSERT_FALSE(parsed) << text.substr(0, 80);
+        EXPECT_EQ(parsed.error(), "nested deeper than 64 levels");
+        EXPECT_FALSE(json::Parse(text));
+    }
+    const Result<nlohmann::json> broken = json::ParseDocument("{\"a\": 1,}");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error().rfind("not valid JSON", 0), 0u) << broken.error();
+}
+
+TEST(JsonReadTest, ClampedNumbersStopAtTheEndsOfTheirRange) {
+    const nlohmann::json doc = nlohmann::json::parse(
+        R"({"small": 5, "big": 2147483648, "huge": 1e300, "low": -1e300, "unsigned": 18446744073709551615,
+            "negative": -7, "whole": 12.0, "fraction": 1.5, "text": "9"})");
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"small", 5},           {"big", 100},     {"huge", 100}, {"low", -3},
+        {"unsigned", 100},      {"negative", -3}, {"whole", 12}, {"fraction", std::nullopt},
+        {"text", std::nullopt},
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(json::AsClamped(doc[key], -3, 100), expected) << key;
+        int out = 42;
+        EXPECT_EQ(json::ReadClamped(doc, key, out, -3, 100), expected.has_value()) << key;
+        EXPECT_EQ(out, expected.value_or(42)) << key;
+    }
+}
+
+TEST(JsonReadTest, AListIsCutBeforeItsElementsAreRead) {
+    const nlohmann::json doc = nlohmann::json::parse(R"({"list": [1, "x", 2, 3, 4]})");
+    std::vector<int> out;
+    ASSERT_TRUE(json::Read(doc, "list", out, 3));
+    EXPECT_EQ(out, (std::vector<int>{1, 2, 3}));  // the element of the wrong kind is skipped
+    EXPECT_EQ(json::FirstElements(doc["list"], 2).size(), 2u);
+    EXPECT_EQ(json::FirstElements(doc["list"], 99).size(), 5u);
+    EXPECT_TRUE(json::FirstElements(doc, 3).empty());  // not a list
+}
+
+TEST(JsonBriefTest, DescribesAValueInAFewWordsWhateverItsSize) {
+    EXPECT_EQ(json::Brief(nlohmann::json(7)), "7");
+    EXPECT_EQ(json::Brief(nlohmann::json("Star")), "\"Star\"");
+    EXPECT_EQ(json::Brief(nlohmann::json::array()), "[]");
+    EXPECT_EQ(json::Brief(nlohmann::json::parse("[1, [2, 3]]")), "a list of 2");
+    EXPECT_EQ(json::Brief(nlohmann::json::parse(R"({"a": 1})")), "an object of 1 members");
+    const std::string brief = json::Brief(nlohmann::json(std::string(100000, 'x')));
+    EXPECT_LT(brief.size(), 50u);
+    EXPECT_NE(brief.find("..."), std::string::npos);
+    // Cut on a character boundary: the result is still valid UTF-8 and dumps without replacement.
+    const std::string accented = json::Brief(nlohmann::json(std::string(39, 'a') + "\xC3\xA9\xC3\xA9"));
+    EXPECT_EQ(accented, "\"" + std::string(39, 'a') + "...\"");
 }
 
 enum class Tint { Red = 0, Blue = 1, Green = 5 };

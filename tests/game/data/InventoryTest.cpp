@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "../GameTestFixture.h"
@@ -62,6 +63,22 @@ TEST_F(InventoryTest, StoredCountsWinOverTheDefaultsAndBadTextIsIgnored) {
     engine::Application::Prefs().SetString("KEY_INVENTORY", "[not an object");
     inv.Load();
     EXPECT_EQ(inv.CountOf(*rotate), 4);
+}
+
+TEST_F(InventoryTest, HugeStoredCountsAreClampedAndSumsStopAtTheEndOfTheRange) {
+    engine::Application::Prefs().SetString("KEY_INVENTORY",
+                                           R"({"Rotate":2147483648,"Coins":-1e300,"Gems":3})");
+    InventoryManager& inv = MakeInventory();
+    EXPECT_EQ(inv.CountOf(*rotate), INT_MAX);
+    EXPECT_EQ(inv.CountOf(*coin), INT_MIN);
+    inv.AddItem(*rotate, 5);
+    EXPECT_EQ(inv.CountOf(*rotate), INT_MAX);
+    inv.AddItem(*coin, -5);
+    EXPECT_EQ(inv.CountOf(*coin), INT_MIN);
+    inv.RemoveItem(*rotate, INT_MIN);
+    EXPECT_EQ(inv.CountOf(*rotate), INT_MAX);
+    EXPECT_EQ(*engine::json::Parse(Stored()),
+              *engine::json::Parse(R"({"Rotate":2147483647,"Coins":-2147483648,"Gems":3})"));
 }
 
 TEST_F(InventoryTest, AfterTheSaveSystemStartsTheItemsAreNotified) {

@@ -72,8 +72,8 @@ TEST_F(SaveManagerOpsTest, CoinsAndBoosters) {
     M().GetReward(RewardType::Rotate, 2);
     M().GetReward(RewardType::Refresh, 5);
     M().GetReward(static_cast<RewardType>(9), 5);  // no counter: only the write
-    M().UseReward(RewardType::Rotate, 3);          // no floor: the caller checks first
-    EXPECT_EQ(S().RotateCount().Value(), -1);
+    M().UseReward(RewardType::Rotate, 3);          // the caller checks first; a count stops at 0
+    EXPECT_EQ(S().RotateCount().Value(), 0);
     EXPECT_EQ(S().RefreshCount().Value(), 5);
     EXPECT_EQ(writes, 6);
     M().GetAdFreeCoins();

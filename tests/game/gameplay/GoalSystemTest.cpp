@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -253,4 +254,15 @@ TEST_F(GoalSystemTest, GoalTypesAndBlockTypesMapBothWays) {
         {BlockType::Dice, GoalType::Null},
     };
     for (const auto& [block, goal] : toGoal) EXPECT_EQ(GoalSystem::BlockTypeToGoalType(block), goal);
+}
+
+TEST_F(GoalSystemTest, GoalsAtTheEndOfTheRangeCountWithoutOverflowing) {
+    Goal full = Wanted(GoalType::Star, INT_MAX);
+    full.CurrentCount = INT_MAX;  // finished, and one more is collected
+    PlayLevelWith({Wanted(GoalType::Magnet, INT_MAX), Wanted(GoalType::Magnet, INT_MAX), full});
+    EXPECT_EQ(Goals().RemainingCount(GoalType::Magnet), INT_MAX) << "the sum stops at the end of the range";
+    Goals().CollectGoal(Collected(GoalType::Star), nullptr);
+    Goals().CollectGoal(Collected(GoalType::Magnet), nullptr);
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 1, INT_MAX}));
+    EXPECT_EQ(Goals().RemainingCount(GoalType::Magnet), INT_MAX - 2);  // once for each goal
 }

@@ -61,10 +61,10 @@ TEST_F(UIBoosterCountButtonTest, FacesSwapTheCountForThePriceWhenTheBoostersRunO
         EXPECT_FALSE(f.badge->activeSelf());
         EXPECT_EQ(f.text->text, "1") << "the hidden text keeps the last count";
 
-        Saves().UseReward(c.type, 2);  // below zero when a caller skips its check
+        Saves().UseReward(c.type, 2);  // a caller that skips its check leaves the count at 0
         EXPECT_EQ(
             c.type == RewardType::Refresh ? Record().RefreshCount().Value() : Record().RotateCount().Value(),
-            -2);
+            0);
         EXPECT_TRUE(f.price->activeSelf());
         EXPECT_FALSE(f.badge->activeSelf());
 

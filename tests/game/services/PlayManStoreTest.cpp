@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -168,3 +169,30 @@ TEST_F(PlayManStoreTest, TheSharedInstanceIsMadeOnceWithTheClockSetBeforeItsFirs
 }
 
 }  // namespace
+
+TEST_F(PlayManStoreTest, StoredDayCountsAreClampedAndNeverOverflow) {
+    struct Case {
+        const char* loginDay;
+        const char* adNumDay;
+        int sameDayLogin, nextDayLogin, adsAfterGrant;
+    };
+    for (const Case& c : {Case{"2147483647", "2147483647", INT_MAX, INT_MAX, INT_MAX},
+                          Case{"1e12", "-5", INT_MAX, INT_MAX, 1}, Case{"-3", "0", 1, 2, 1}}) {
+        SCOPED_TRACE(c.loginDay);
+        const std::string stored =
+            std::string(R"({"uuid":"keep","lastTimeStr":"2024-03-10 08:00:00","loginDay":)") + c.loginDay +
+            R"(,"adNumDay":)" + c.adNumDay + "}";
+        Prefs().SetString(PlayManStore::SaveKey, stored);
+        clock->Set(At("2024-03-10 10:00:00"));
+        {
+            auto store = Start();
+            EXPECT_EQ(store->GetLoginDay(), c.sameDayLogin);
+            store->AddAdNumDay();
+            EXPECT_EQ(store->GetAdNumDay(), c.adsAfterGrant);
+        }
+        Prefs().SetString(PlayManStore::SaveKey, stored);
+        clock->Set(At("2024-03-11 10:00:00"));
+        EXPECT_EQ(Start()->GetLoginDay(), c.nextDayLogin);
+        EXPECT_EQ(Start()->GetUuid(), "keep");
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "../GameTestFixture.h"
 #include "engine/util/Json.h"
 #include "gameplay/DataManager.h"
+#include "support/HostileJson.h"
 #include "support/TempDir.h"
 #include "tools/level_checker/LevelChecker.h"
 
@@ -84,6 +86,23 @@ TEST(LevelCheckerTest, EachMalformedFileFailsWithItsNameAndReason) {
 }
 
 // The folder is judged as the game counts it: from Level_1 up to the first gap, one file per level.
+// Made here rather than kept in the tree: the reproducers are megabytes.
+TEST(LevelCheckerTest, AFileNestedTooDeeplyOrWithHugeValuesGetsOneShortLine) {
+    engine::TempDir dir;
+    const fs::path deep = dir.path() / "Level_1.json";
+    std::ofstream(deep) << R"({"Id":1,"Width":)" << engine::hostile::NestedArrays(150000)
+                        << R"(,"Goals":[]})";
+    ExpectProblems(LevelChecker::CheckFile(deep), {{"Level_1.json", "nested deeper than 64 levels"}});
+
+    const fs::path wide = dir.path() / "Level_2.json";
+    std::ofstream(wide) << R"({"Id":2,"Width":")" << std::string(1000000, '9')
+                        << R"(","Goals":[],"RandomTypes":[)" << engine::hostile::NestedArrays(60) << "]}";
+    const std::vector<LevelProblem> problems = LevelChecker::CheckFile(wide);
+    ASSERT_FALSE(problems.empty());
+    for (const LevelProblem& p : problems)
+        EXPECT_LT(p.ToString().size(), 300u) << p.ToString().substr(0, 300);
+}
+
 TEST(LevelCheckerTest, FolderNumberingFollowsTheGamesCount) {
     const LevelChecker::Report report = LevelChecker::CheckFolder(LevelFixtures() / "numbering");
     EXPECT_EQ(report.LevelCount, 2);
