@@ -209,6 +209,12 @@ size_t FontLibrary::OpenFonts() const {
     return n;
 }
 
+size_t FontLibrary::OpenSizes(int face) const {
+    if (face < 0 || face >= static_cast<int>(_faces.size())) return 0;
+    const Slot& slot = *_faces[static_cast<size_t>(face)];
+    return slot.sizes.size() + (slot.single.font ? 1 : 0);
+}
+
 bool FontLibrary::HoldsFileInMemory(int face) const {
     if (face < 0 || face >= static_cast<int>(_faces.size())) return false;
     return _faces[static_cast<size_t>(face)]->bytes != nullptr;

@@ -86,6 +86,8 @@ public:
     size_t OpenFonts() const;
     // Whether a face's file is being held in memory (false for streamed and unopened faces).
     bool HoldsFileInMemory(int face) const;
+    // Sizes of the face open now.
+    size_t OpenSizes(int face) const;
 
 private:
     struct Slot;

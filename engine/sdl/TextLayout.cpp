@@ -294,7 +294,8 @@ TextLayoutResult TextLayout::Lay(const std::vector<StyledRun>& runs, const Param
             size_t j = i;
             while (j < line.pieces.size() && line.pieces[j].item == item) s += line.pieces[j++].text;
             i = j;
-            if (s.empty()) continue;
+            // A stretch no installed font can draw is left out (the library has said so once).
+            if (s.empty() || text.items[item].style.face < 0) continue;
             LaidOutSegment seg;
             seg.style = text.items[item].style;
             seg.run = text.items[item].run;
