@@ -237,6 +237,27 @@ void EndWithEllipsis(Line& line, size_t fallbackItem, float boxWidth, Measurer& 
     line.width = width();
 }
 
+// The letters' ink from the top of the rendered string, by the glyphs' own extents.
+void InkOf(TTF_Font* font, const std::string& text, LaidOutSegment& seg) {
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    float top = seg.height, bottom = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = Utf8::Next(text, i);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TextScripts::IsSpace(c) || TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+        if (maxy == miny) continue;  // no ink
+        // A mark stacked on another mark sits higher or lower than its own outline says.
+        const float stack = TextScripts::IsAttached(c) ? 0.15f * static_cast<float>(TTF_FontHeight(font)) : 0.f;
+        top = std::min(top, ascent - static_cast<float>(maxy) - stack);
+        bottom = std::max(bottom, ascent - static_cast<float>(miny) + (miny < 0 ? stack : 0.f));
+    }
+    if (bottom > top) {
+        seg.inkTop = top;
+        seg.inkBottom = bottom;
+    }
+}
+
 }  // namespace
 
 TextLayoutResult TextLayout::Lay(const std::vector<StyledRun>& runs, const Params& p, FontLibrary& fonts) {
@@ -301,7 +322,10 @@ TextLayoutResult TextLayout::Lay(const std::vector<StyledRun>& runs, const Param
             seg.run = text.items[item].run;
             seg.color = runs[seg.run].color;
             seg.width = m.Width(item, s);
-            if (TTF_Font* f = m.Font(item)) seg.height = static_cast<float>(TTF_FontHeight(f));
+            if (TTF_Font* f = m.Font(item)) {
+                seg.height = static_cast<float>(TTF_FontHeight(f));
+                InkOf(f, s, seg);
+            }
             seg.text = std::move(s);
             levels.push_back(text.items[item].level);
             logical.push_back(std::move(seg));
@@ -337,6 +361,24 @@ TextLayoutResult TextLayout::Lay(const std::vector<StyledRun>& runs, const Param
             result.segments.push_back(std::move(seg));
         }
         y += line.metrics.height;
+    }
+
+    // Faces with room for tall marks (Arabic, Thai) may reach past a tight box where their letters do not:
+    // keep the ink inside when it fits.
+    bool inked = false;
+    for (const LaidOutSegment& seg : result.segments) {
+        if (seg.inkBottom <= seg.inkTop) continue;
+        result.inkTop = inked ? std::min(result.inkTop, seg.y + seg.inkTop) : seg.y + seg.inkTop;
+        result.inkBottom = inked ? std::max(result.inkBottom, seg.y + seg.inkBottom) : seg.y + seg.inkBottom;
+        inked = true;
+    }
+    if (inked && p.boxHeight > 0 && result.InkHeight() <= p.boxHeight) {
+        float shift = 0;
+        if (result.inkTop < 0) shift = -result.inkTop;
+        if (result.inkBottom > p.boxHeight) shift = p.boxHeight - result.inkBottom;
+        for (LaidOutSegment& seg : result.segments) seg.y += shift;
+        result.inkTop += shift;
+        result.inkBottom += shift;
     }
     return result;
 }

@@ -7,7 +7,9 @@
 //   marks); '\n' starts a new line;
 // - each line is put in reading order (right-to-left stretches reversed) and aligned per TextAnchor; in a
 //   right-to-left paragraph a left (start) alignment becomes a right one;
-// - with `truncate`, lines below the box are dropped and the last line shown ends in an ellipsis that fits.
+// - with `truncate`, lines below the box are dropped and the last line shown ends in an ellipsis that fits;
+// - lines are placed by their faces' heights, then moved, where that alone would push letters out of the
+//   box, just enough to keep the ink inside it.
 #include <string>
 #include <vector>
 
@@ -26,11 +28,16 @@ struct LaidOutSegment {
     float x = 0, y = 0;  // top-left of the rendered string
     float width = 0;     // advance width
     float height = 0;    // the rendered string's height (the face's height)
+    // Where its letters' ink lies, from the segment's top: the face's height leaves room for marks stacked
+    // high and low (twice the letters' own height in Arabic), so a box is fitted to the ink, not the face.
+    float inkTop = 0, inkBottom = 0;
 };
 
 struct TextLayoutResult {
     std::vector<LaidOutSegment> segments;
     float width = 0, height = 0;  // of the text block (the widest line, the lines' heights)
+    float inkTop = 0, inkBottom = 0;  // the block's ink, from the box's top (inkTop == inkBottom: no ink)
+    float InkHeight() const { return inkBottom - inkTop; }
     int lines = 0;
     bool wordsBroken = false;  // a word wider than the box was split between letters
     bool truncated = false;    // text was left out and an ellipsis shown

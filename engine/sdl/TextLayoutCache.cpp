@@ -50,7 +50,9 @@ TextLayoutResult TextLayoutCache::LayAt(const Text& text, int pixelSize, float b
 
 TextExtent TextLayoutCache::Measure(const Text& text, int fontSize, float boxWidth, bool wrap) {
     const TextLayoutResult r = LayAt(text, fontSize, boxWidth, 0, wrap, false);
-    return {r.width, r.height, r.wordsBroken};
+    // The height that must fit is the ink's: the faces' own heights leave room for marks few texts have
+    // (the layout moves the lines to keep the ink inside the box).
+    return {r.width, r.InkHeight() > 0 ? r.InkHeight() : r.height, r.wordsBroken};
 }
 
 const FittedText& TextLayoutCache::Layout(const Text& text, Vector2 box, int basePixelSize,

@@ -28,6 +28,7 @@
 #include "foundation/ExcelManager.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SheetLanguageColumn.h"
+#include "support/RenderedInk.h"
 
 namespace ornath::e2e {
 namespace {
@@ -100,11 +101,15 @@ protected:
         const float w = rect.width * placed.pixelsPerUnit, h = rect.height * placed.pixelsPerUnit;
         const engine::TextLayoutResult& layout = placed.fitted->layout;
         for (const engine::LaidOutSegment& seg : layout.segments) {
+            // What is drawn: the letters' advances and their rendered ink.
+            const std::optional<engine::Rect> ink = engine::RenderedInk(*_fonts, seg);
             const bool inside = seg.x >= -kSlackPixels && seg.x + seg.width <= w + kSlackPixels &&
-                                seg.y >= -kSlackPixels && seg.y + seg.height <= h + kSlackPixels;
+                                (!ink || (ink->x >= -kSlackPixels && ink->xMax() <= w + kSlackPixels &&
+                                          ink->y >= -kSlackPixels && ink->yMax() <= h + kSlackPixels));
             EXPECT_TRUE(inside) << where << ": \"" << seg.text << "\" spills out of its " << w << " x " << h
-                                << " box at (" << seg.x << ", " << seg.y << ") size " << seg.width << " x "
-                                << seg.height;
+                                << " box: advance from " << seg.x << " to " << seg.x + seg.width << ", ink "
+                                << (ink ? ink->x : 0) << ", " << (ink ? ink->y : 0) << " to "
+                                << (ink ? ink->xMax() : 0) << ", " << (ink ? ink->yMax() : 0);
             for (size_t i = 0; i < seg.text.size();) {
                 const char32_t c = engine::Utf8::Next(seg.text, i);
                 if (engine::TextScripts::IsSpace(c)) continue;
@@ -165,7 +170,9 @@ TEST_P(LanguageGameTest, EveryScreenShowsItsLabelsInsideTheirBoxesWithoutMissing
         EXPECT_TRUE(Shows(panel == std::string("DailyGiftButton") ? "Daily Gift" : "Lucky Wheel")) << "no title";
         ASSERT_TRUE(game->TapButton("ExitButton"));
         game->Advance(0.5);
-        if (game->IsAdvertisementShown()) ASSERT_TRUE(game->CloseAdvertisement(30));
+        if (game->IsAdvertisementShown()) {
+            ASSERT_TRUE(game->CloseAdvertisement(30));
+        }
         ASSERT_TRUE(WaitForMainMenu());
     }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/TextRenderer.h"
 #include "engine/ui/TextScript.h"
 #include "support/LogCapture.h"
+#include "support/RenderedInk.h"
 
 namespace engine::sdltest {
 namespace {
@@ -228,20 +229,25 @@ protected:
         TextScriptsTest::TearDown();
     }
     const FittedText& Fit(const std::string& s, Vector2 rect, bool wrap, const std::string& language = "de",
-                          TextAnchor alignment = TextAnchor::MiddleCenter) {
+                          TextAnchor alignment = TextAnchor::MiddleCenter, int size = 40) {
         label.text = s;
         label.font = kGameFont;
-        label.fontSize = 40;
+        label.fontSize = size;
         label.wrap = wrap;
         label.alignment = alignment;
         return *TextRenderer::Place(*layouts, label, {0, 0, rect.x, rect.y}, 1, false, language).fitted;
     }
+    // What the segments draw lies inside the rect: their advances, and their rendered ink.
     void ExpectInside(const TextLayoutResult& r, Vector2 rect) {
         for (const LaidOutSegment& seg : r.segments) {
             EXPECT_GE(seg.x, -0.5f) << seg.text;
             EXPECT_LE(seg.x + seg.width, rect.x + 0.5f) << seg.text;
-            EXPECT_GE(seg.y, -0.5f) << seg.text;
-            EXPECT_LE(seg.y + seg.height, rect.y + 0.5f) << seg.text;
+            const std::optional<Rect> ink = RenderedInk(Fonts(), seg);
+            if (!ink) continue;
+            EXPECT_GE(ink->x, -1.f) << seg.text;
+            EXPECT_LE(ink->xMax(), rect.x + 1.f) << seg.text;
+            EXPECT_GE(ink->y, -1.f) << seg.text;
+            EXPECT_LE(ink->yMax(), rect.y + 1.f) << seg.text;
         }
     }
     Text label;
@@ -269,6 +275,15 @@ TEST_F(BestFitTest, ALongTranslationShrinksOrWrapsInsideItsBoxAndAShortOneIsLeft
                                  "デイリーギフトを受け取る"}) {
         ExpectInside(Fit(s, {300, 120}, false, "ru").layout, {300, 120});
         ExpectInside(Fit(s, {300, 120}, true, "ar", TextAnchor::MiddleLeft).layout, {300, 120});
+    }
+}
+
+TEST_F(BestFitTest, ScriptsWithTallFacesAreFittedToTheirLettersNotToTheirFaces) {
+    // A button title 600 by 80 at size 56: Arabic's face is twice as tall as its letters.
+    for (const auto& [s, language] : {std::pair{"متابعة", "ar"}, std::pair{"เล่นต่อ", "th"}, std::pair{"続ける", "ja"}}) {
+        const FittedText& fitted = Fit(s, {600, 80}, false, language, TextAnchor::MiddleCenter, 56);
+        EXPECT_GE(fitted.fitting.fontSize, 45) << s << " shrank for room its letters do not use";
+        ExpectInside(fitted.layout, {600, 80});
     }
 }
 
