@@ -18,7 +18,8 @@ std::optional<std::string> FontTable::FileOf(std::string_view fontResource) cons
     return chain->front().FileFor(false, false).file;
 }
 
-std::optional<std::string> FontTable::FileFor(std::string_view fontResource, engine::TextScript script) const {
+std::optional<std::string> FontTable::FileFor(std::string_view fontResource,
+                                              engine::TextScript script) const {
     const engine::TextFontChain* chain = _table.Find(fontResource);
     if (!chain || chain->empty()) return std::nullopt;
     for (const engine::TextFontEntry& entry : *chain) {

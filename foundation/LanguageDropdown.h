@@ -1,8 +1,8 @@
 #pragma once
 // The testers' language switch: a drop-down of the 20 sheet languages, each named in itself ("日本語",
-// "العربية"; the key column as "Key"), that calls SetLanguage when its selection changes. The engine has no drop-down widget, so the behaviour keeps its own option list and
-// selection; a Button on the same object steps to the next language (wrapping), and a label below it, if
-// any, shows the selected option.
+// "العربية"; the key column as "Key"), that calls SetLanguage when its selection changes. The engine has no
+// drop-down widget, so the behaviour keeps its own option list and selection; a Button on the same object
+// steps to the next language (wrapping), and a label below it, if any, shows the selected option.
 #include <string>
 #include <vector>
 

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, SheetLanguageColumnCount> kNames = {
 };
 
 constexpr std::array<std::string_view, SheetLanguageColumnCount> kTags = {
-    "en",  "en",      "pt", "ja", "th", "ru", "ms", "vi",      "ar",    "tr",
+    "en",  "en",      "pt", "ja", "th", "ru", "ms",      "vi", "ar",    "tr",
     "fil", "zh-Hans", "de", "id", "es", "fr", "zh-Hant", "ko", "pt-BR", "es-MX",
 };
 

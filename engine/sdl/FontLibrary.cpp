@@ -20,7 +20,8 @@ using Bytes = std::vector<uint8_t>;
 std::shared_ptr<Bytes> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    auto bytes = std::make_shared<Bytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<Bytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return bytes->empty() ? nullptr : bytes;
 }
 
@@ -41,11 +42,13 @@ struct FontLibrary::Slot {
     int singleSize = 0;
 };
 
-FontLibrary::FontLibrary(std::filesystem::path fontRoot) : FontLibrary(std::move(fontRoot), TextFontTable::Load()) {}
+FontLibrary::FontLibrary(std::filesystem::path fontRoot)
+    : FontLibrary(std::move(fontRoot), TextFontTable::Load()) {}
 
 FontLibrary::FontLibrary(std::filesystem::path fontRoot, TextFontTable table)
     : _root(std::move(fontRoot)), _table(std::move(table)) {
-    if (_table.Empty()) Log::WarningOnce("font-table-empty", "The font table names no font: texts are not drawn");
+    if (_table.Empty())
+        Log::WarningOnce("font-table-empty", "The font table names no font: texts are not drawn");
 }
 
 FontLibrary::~FontLibrary() = default;
@@ -118,13 +121,14 @@ TTF_Font* FontLibrary::Get(const FontStyle& requested) {
         }
         if (slot.bytes) {
             if (slot.sizes.size() >= kMaxOpenSizesPerFace) {
-                auto oldest = std::min_element(slot.sizes.begin(), slot.sizes.end(), [](const auto& a, const auto& b) {
-                    return a.second.lastUsed < b.second.lastUsed;
-                });
+                auto oldest = std::min_element(
+                    slot.sizes.begin(), slot.sizes.end(),
+                    [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
                 slot.sizes.erase(oldest);
             }
             SDL_RWops* rw = SDL_RWFromConstMem(slot.bytes->data(), static_cast<int>(slot.bytes->size()));
-            Slot::OpenFont font{slot.bytes, FontPtr(rw ? TTF_OpenFontIndexRW(rw, 1, px, slot.info.index) : nullptr)};
+            Slot::OpenFont font{slot.bytes,
+                                FontPtr(rw ? TTF_OpenFontIndexRW(rw, 1, px, slot.info.index) : nullptr)};
             if (font.font) open = &slot.sizes.emplace(px, std::move(font)).first->second;
         }
     }
@@ -139,7 +143,8 @@ TTF_Font* FontLibrary::Get(const FontStyle& requested) {
     }
     open->lastUsed = _frame;
     TTF_Font* font = open->font.get();
-    const int style = (slot.info.synthesiseBold ? TTF_STYLE_BOLD : 0) | (slot.info.synthesiseItalic ? TTF_STYLE_ITALIC : 0);
+    const int style =
+        (slot.info.synthesiseBold ? TTF_STYLE_BOLD : 0) | (slot.info.synthesiseItalic ? TTF_STYLE_ITALIC : 0);
     if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
     // The shaper needs the script (Arabic letters join, Thai marks stack) and the direction of the run.
     const std::string_view iso = TextScripts::IsoCodeOf(requested.script);
@@ -172,8 +177,9 @@ int FontLibrary::FaceFor(const Request& request, char32_t c, TextScript script) 
         if (Provides(face, request.pixelSize, c)) return face;
     }
     if (firstUsable >= 0) {
-        Log::WarningOnce(fmt::format("font-glyph:{:X}", static_cast<uint32_t>(c)),
-                         fmt::format("No font of the table has a glyph for U+{:04X}", static_cast<uint32_t>(c)));
+        Log::WarningOnce(
+            fmt::format("font-glyph:{:X}", static_cast<uint32_t>(c)),
+            fmt::format("No font of the table has a glyph for U+{:04X}", static_cast<uint32_t>(c)));
     }
     return firstUsable;
 }
@@ -191,7 +197,8 @@ void FontLibrary::EndFrame(uint64_t frame) {
     _frame = frame;
     if (frame % 120 != 0) return;
     for (const std::unique_ptr<Slot>& slot : _faces) {
-        std::erase_if(slot->sizes, [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
+        std::erase_if(slot->sizes,
+                      [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
         if (slot->sizes.empty()) slot->bytes.reset();
         if (slot->single.font && slot->single.lastUsed + kKeepUnusedFrames < frame) slot->single.font.reset();
     }

@@ -37,7 +37,9 @@ public:
         if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
-    bool Provides(size_t item, char32_t c) { return _fonts.Provides(Item(item).style.face, Item(item).style.pixelSize, c); }
+    bool Provides(size_t item, char32_t c) {
+        return _fonts.Provides(Item(item).style.face, Item(item).style.pixelSize, c);
+    }
 
 private:
     const ItemisedText& _text;
@@ -125,9 +127,11 @@ public:
             size_t j = i + 1;
             while (j < pieces.size() && pieces[j].kind == Piece::Kind::Word && pieces[j].glued) ++j;
             float width = 0;
-            for (size_t k = i; k < j; ++k) width += pieces[k].width = _m.Width(pieces[k].item, pieces[k].text);
+            for (size_t k = i; k < j; ++k)
+                width += pieces[k].width = _m.Width(pieces[k].item, pieces[k].text);
             if (wrap) {
-                if (!_lines.back().pieces.empty() && _lines.back().width + _pendingWidth + width > _p.boxWidth + kSlack)
+                if (!_lines.back().pieces.empty() &&
+                    _lines.back().width + _pendingWidth + width > _p.boxWidth + kSlack)
                     NewLine(true);
                 const float room = _p.boxWidth - _lines.back().width - _pendingWidth;
                 if (width > room + kSlack) {
@@ -169,7 +173,8 @@ private:
                 const float before = _lines.back().width + _pendingWidth;
                 const bool lineHasText = !_lines.back().pieces.empty() || !part.empty();
                 if (lineHasText && before + _m.Width(piece.item, part + letter) > _p.boxWidth + kSlack) {
-                    if (!part.empty()) Place({Piece::Kind::Word, piece.item, part, _m.Width(piece.item, part)});
+                    if (!part.empty())
+                        Place({Piece::Kind::Word, piece.item, part, _m.Width(piece.item, part)});
                     NewLine(true);
                     part = letter;
                 } else {
@@ -244,11 +249,13 @@ void InkOf(TTF_Font* font, const std::string& text, LaidOutSegment& seg) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = Utf8::Next(text, i);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TextScripts::IsSpace(c) || TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0)
+        if (TextScripts::IsSpace(c) ||
+            TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0)
             continue;
         if (maxy == miny) continue;  // no ink
         // A mark stacked on another mark sits higher or lower than its own outline says.
-        const float stack = TextScripts::IsAttached(c) ? 0.15f * static_cast<float>(TTF_FontHeight(font)) : 0.f;
+        const float stack =
+            TextScripts::IsAttached(c) ? 0.15f * static_cast<float>(TTF_FontHeight(font)) : 0.f;
         top = std::min(top, ascent - static_cast<float>(maxy) - stack);
         bottom = std::max(bottom, ascent - static_cast<float>(miny) + (miny < 0 ? stack : 0.f));
     }
@@ -352,7 +359,9 @@ TextLayoutResult TextLayout::Lay(const std::vector<StyledRun>& runs, const Param
     if (result.rightToLeft && column == 0) column = 2;  // start alignment follows the reading direction
     float y = row == 0 ? 0.f : row == 1 ? (p.boxHeight - result.height) / 2 : p.boxHeight - result.height;
     for (Placed& line : placed) {
-        const float x0 = column == 0 ? 0.f : column == 1 ? (p.boxWidth - line.width) / 2 : p.boxWidth - line.width;
+        const float x0 = column == 0   ? 0.f
+                         : column == 1 ? (p.boxWidth - line.width) / 2
+                                       : p.boxWidth - line.width;
         for (LaidOutSegment& seg : line.segments) {
             TTF_Font* f = fonts.Get(seg.style);
             const float ascent = f ? static_cast<float>(TTF_FontAscent(f)) : line.metrics.ascent;

@@ -1,5 +1,6 @@
 #pragma once
-// Lays styled runs out in a box, in font pixels from the box's top-left corner, y down, measured with SDL_ttf:
+// Lays styled runs out in a box, in font pixels from the box's top-left corner, y down, measured with
+// SDL_ttf:
 // - the text is cut into items of one face, script and direction (TextLayoutItems): characters missing from
 //   the label's font come from the next font of its chain, Arabic is shaped right to left, Thai is shaped;
 // - lines wrap at spaces, and between the characters of Chinese and Japanese (not before closing
@@ -35,7 +36,7 @@ struct LaidOutSegment {
 
 struct TextLayoutResult {
     std::vector<LaidOutSegment> segments;
-    float width = 0, height = 0;  // of the text block (the widest line, the lines' heights)
+    float width = 0, height = 0;      // of the text block (the widest line, the lines' heights)
     float inkTop = 0, inkBottom = 0;  // the block's ink, from the box's top (inkTop == inkBottom: no ink)
     float InkHeight() const { return inkBottom - inkTop; }
     int lines = 0;
@@ -48,7 +49,8 @@ class TextLayout {
 public:
     struct Params {
         const TextFontChain* chain = nullptr;
-        std::string language = "en";  // picks a collection's regional face, and the direction of a text without letters
+        std::string language =
+            "en";  // picks a collection's regional face, and the direction of a text without letters
         float boxWidth = 0, boxHeight = 0;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool wrap = true;

@@ -17,7 +17,8 @@ constexpr size_t kMaxLayouts = 2048;
 std::vector<StyledRun> TextLayoutCache::RunsOf(const Text& text, Color color, float fontPixelsPerUnit) {
     std::vector<StyledRun> runs;
     auto px = [&](float size) {
-        return std::clamp(static_cast<int>(std::lround(size * fontPixelsPerUnit)), 1, FontLibrary::kMaxPixelSize);
+        return std::clamp(static_cast<int>(std::lround(size * fontPixelsPerUnit)), 1,
+                          FontLibrary::kMaxPixelSize);
     };
     if (!text.richText) {
         runs.push_back({text.text, color, px(static_cast<float>(text.fontSize)), text.bold, false});
@@ -58,11 +59,11 @@ TextExtent TextLayoutCache::Measure(const Text& text, int fontSize, float boxWid
 const FittedText& TextLayoutCache::Layout(const Text& text, Vector2 box, int basePixelSize,
                                           std::string_view uiLanguage) {
     const std::string_view language = text.language.empty() ? uiLanguage : std::string_view(text.language);
-    std::string key = fmt::format("{}|{}|{}|{:.1f}|{:.1f}|{}|{}{}{}{}|{}|{:.3f}|{}|", text.font, text.fontSize,
-                                  basePixelSize, box.x, box.y, static_cast<int>(text.alignment), text.wrap ? 'w' : '-',
-                                  text.richText ? 'r' : '-', text.bold ? 'b' : '-',
-                                  text.resizeTextForBestFit ? 'f' : '-', text.resizeTextMinSize, text.lineSpacing,
-                                  language);
+    std::string key =
+        fmt::format("{}|{}|{}|{:.1f}|{:.1f}|{}|{}{}{}{}|{}|{:.3f}|{}|", text.font, text.fontSize,
+                    basePixelSize, box.x, box.y, static_cast<int>(text.alignment), text.wrap ? 'w' : '-',
+                    text.richText ? 'r' : '-', text.bold ? 'b' : '-', text.resizeTextForBestFit ? 'f' : '-',
+                    text.resizeTextMinSize, text.lineSpacing, language);
     key += text.text;
     auto it = _layouts.find(key);
     if (it != _layouts.end()) {
@@ -84,7 +85,8 @@ const FittedText& TextLayoutCache::Layout(const Text& text, Vector2 box, int bas
 void TextLayoutCache::EndFrame(uint64_t frame) {
     _frame = frame;
     if (frame % 60 != 0 && _layouts.size() <= kMaxLayouts) return;
-    std::erase_if(_layouts, [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
+    std::erase_if(_layouts,
+                  [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
     if (_layouts.size() > kMaxLayouts) {
         std::erase_if(_layouts, [frame](const auto& kv) { return kv.second.lastUsed < frame; });
     }

@@ -19,7 +19,8 @@ namespace engine {
 
 struct FittedText {
     TextFitting fitting;
-    TextLayoutResult layout;  // segment colours are the label's at the time it was laid out: recolour per frame
+    TextLayoutResult
+        layout;  // segment colours are the label's at the time it was laid out: recolour per frame
 };
 
 class TextLayoutCache final : public ITextMeasurer {
@@ -29,7 +30,8 @@ public:
     // The label laid out in a box of `boxPixels` at `basePixelSize` (its font size in output pixels);
     // `uiLanguage`: the UI's language tag, for a label that names none. The reference stays valid until the
     // next call.
-    const FittedText& Layout(const Text& text, Vector2 boxPixels, int basePixelSize, std::string_view uiLanguage);
+    const FittedText& Layout(const Text& text, Vector2 boxPixels, int basePixelSize,
+                             std::string_view uiLanguage);
 
     // ITextMeasurer, in output pixels, in the context of the Layout call being made.
     TextExtent Measure(const Text& text, int fontSize, float boxWidth, bool wrap) override;

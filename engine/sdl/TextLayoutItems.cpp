@@ -144,7 +144,8 @@ ItemisedText TextLayoutItems::Itemise(const std::vector<StyledRun>& runs, const 
         } else {
             const auto key = std::make_tuple(ch.run, ch.script);
             auto it = scriptFaces.find(key);
-            if (it != scriptFaces.end() && (it->second < 0 || fonts.Provides(it->second, run.pixelSize, ch.c))) {
+            if (it != scriptFaces.end() &&
+                (it->second < 0 || fonts.Provides(it->second, run.pixelSize, ch.c))) {
                 ch.face = it->second;
             } else {
                 ch.face = fonts.FaceFor(request, ch.c, neutral ? TextScript::Common : ch.script);

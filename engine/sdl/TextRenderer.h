@@ -1,9 +1,9 @@
 #pragma once
 // Turns a Text into textured quads: fits and lays it out (TextLayoutCache: best fit, font fallback, shaping,
-// right-to-left lines) and keeps one texture per rendered string, keyed by face, size, shaping and text. Colours are applied when drawing, so a
-// recoloured label reuses its textures; with `bakeColour` (software renderers, whose colour-modulated copies
-// are slow) the colour is rendered into the texture and is part of the key. Strings unused for a while are
-// dropped.
+// right-to-left lines) and keeps one texture per rendered string, keyed by face, size, shaping and text.
+// Colours are applied when drawing, so a recoloured label reuses its textures; with `bakeColour` (software
+// renderers, whose colour-modulated copies are slow) the colour is rendered into the texture and is part of
+// the key. Strings unused for a while are dropped.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,8 +42,8 @@ public:
         const FittedText* fitted = nullptr;
         float pixelsPerUnit = 1;
     };
-    static Placement Place(TextLayoutCache& layouts, const Text& text, Rect rect, float unitsToPixels, bool scaled,
-                           std::string_view language);
+    static Placement Place(TextLayoutCache& layouts, const Text& text, Rect rect, float unitsToPixels,
+                           bool scaled, std::string_view language);
     // The pixel size a label is rendered at. A scaled label snaps to a ladder of sizes, so that one growing
     // in a tween reuses a few faces and strings instead of making new ones every frame; otherwise it is
     // exact.

@@ -12,27 +12,34 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
-    std::string text;               // UTF-8
-    std::string font = "Default";   // a font resource name; the renderer maps names to installed fonts
-    int fontSize = 40;              // reference-canvas units
+    std::string text;              // UTF-8
+    std::string font = "Default";  // a font resource name; the renderer maps names to installed fonts
+    int fontSize = 40;             // reference-canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
     bool bold = false;
-    bool wrap = true;               // wrap at the rect's width; otherwise overflow
+    bool wrap = true;  // wrap at the rect's width; otherwise overflow
     float lineSpacing = 1.f;
     bool resizeTextForBestFit = true;
-    int resizeTextMinSize = 0;      // the floor of best fit; 0: half the font size
+    int resizeTextMinSize = 0;  // the floor of best fit; 0: half the font size
     // The text's own language tag ("ja", "zh-Hant", "ar") where it differs from the UI's, as a language's
-    // name in a language list does: it picks the regional glyph forms and the reading direction. "": the UI's.
+    // name in a language list does: it picks the regional glyph forms and the reading direction. "": the
+    // UI's.
     std::string language;
 };
 

@@ -34,8 +34,8 @@ int LargestFitting(int low, int high, Pred fits) {
 
 int TextFit::MinSizeOf(const Text& text) {
     const int size = std::max(1, text.fontSize);
-    const int floor = text.resizeTextMinSize > 0 ? text.resizeTextMinSize
-                                                 : static_cast<int>(std::ceil(size * 0.5f));
+    const int floor =
+        text.resizeTextMinSize > 0 ? text.resizeTextMinSize : static_cast<int>(std::ceil(size * 0.5f));
     return std::clamp(floor, 1, size);
 }
 

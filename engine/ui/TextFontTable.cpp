@@ -85,8 +85,8 @@ int TextFontEntry::FaceIndexFor(std::string_view languageTag) const {
 TextFontTable TextFontTable::Load(std::string_view resourcePath) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
-        Log::WarningOnce("font-table-missing", "No font table at " + std::string(resourcePath) +
-                                                   "; labels are drawn with no font");
+        Log::WarningOnce("font-table-missing",
+                         "No font table at " + std::string(resourcePath) + "; labels are drawn with no font");
         return {};
     }
     return Parse(*text);
@@ -103,7 +103,8 @@ TextFontTable TextFontTable::Parse(std::string_view text) {
         TextFontChain chain;
         if (value.is_array()) {
             for (const nlohmann::json& item : value) {
-                if (std::optional<TextFontEntry> entry = ReadEntry(item, name)) chain.push_back(std::move(*entry));
+                if (std::optional<TextFontEntry> entry = ReadEntry(item, name))
+                    chain.push_back(std::move(*entry));
             }
         } else if (std::optional<TextFontEntry> entry = ReadEntry(value, name)) {
             chain.push_back(std::move(*entry));

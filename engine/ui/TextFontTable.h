@@ -6,7 +6,8 @@
 //   { "Default": [
 //       {"scripts": ["Latin", "Greek", "Cyrillic"], "regular": "truetype/dejavu/DejaVuSans.ttf",
 //        "bold": "truetype/dejavu/DejaVuSans-Bold.ttf"},
-//       {"scripts": ["Han", "Hiragana", "Katakana", "Hangul"], "regular": "opentype/noto/NotoSansCJK-Regular.ttc",
+//       {"scripts": ["Han", "Hiragana", "Katakana", "Hangul"], "regular":
+//       "opentype/noto/NotoSansCJK-Regular.ttc",
 //        "faceIndex": {"ja": 0, "ko": 1, "zh-Hans": 2, "zh-Hant": 3}} ],
 //     "Font/Other": "truetype/dejavu/DejaVuSerif.ttf" }
 //
@@ -28,7 +29,7 @@ namespace engine {
 struct TextFontEntry {
     enum Style { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
-    std::vector<TextScript> scripts;  // empty: any script
+    std::vector<TextScript> scripts;   // empty: any script
     std::array<std::string, 4> files;  // by Style; "" where the style has no file of its own
     std::map<std::string, int, std::less<>> faceIndexes;  // language tag (lower case) -> face in a collection
 

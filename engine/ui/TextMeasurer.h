@@ -7,7 +7,7 @@ namespace engine {
 
 struct TextExtent {
     float width = 0, height = 0;  // of the laid-out block
-    bool wordsBroken = false;      // a word was wider than the box and had to be split between letters
+    bool wordsBroken = false;     // a word was wider than the box and had to be split between letters
 };
 
 class ITextMeasurer {

@@ -19,6 +19,7 @@ bool In(const std::array<Range, N>& ranges, char32_t c) {
     return false;
 }
 
+// clang-format off
 // Marks that sit on the character before them: the general combining blocks, Arabic vowel signs and
 // Thai vowel and tone marks above and below the line, variation selectors and the joiners.
 constexpr std::array<Range, 17> kAttached{{
@@ -43,6 +44,8 @@ constexpr std::array<Range, 8> kHan{{
 constexpr std::array<Range, 5> kHangul{{
     {0x1100, 0x11FF}, {0x3130, 0x318F}, {0xA960, 0xA97F}, {0xAC00, 0xD7AF}, {0xD7B0, 0xD7FF},
 }};
+
+// clang-format on
 
 }  // namespace
 
@@ -110,14 +113,16 @@ bool TextScripts::BreaksAroundEachCharacter(char32_t c) {
             return true;
         default:
             // Ideographic punctuation and full-width forms break like the ideographs around them.
-            return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
-                   c == 0x30FB || c == 0x30FC;
+            return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) ||
+                   (c >= 0xFF1A && c <= 0xFF20) || c == 0x30FB || c == 0x30FC;
     }
 }
 
 bool TextScripts::MayNotStartLine(char32_t c) {
     static constexpr std::u32string_view kClosing =
-        U"!),.:;?]}¢°’”‰℃、。々〉》」』】〕〗〙〟ゝゞァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖーヽヾ・！％），．：；？］｝～";
+        U"!),.:;?]}"
+        U"¢°’”‰℃、。々〉》」』】〕〗〙〟ゝゞァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖーヽヾ・！％），"
+        U"．：；？］｝～";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
@@ -128,17 +133,28 @@ bool TextScripts::MayNotEndLine(char32_t c) {
 
 std::string_view TextScripts::NameOf(TextScript script) {
     switch (script) {
-        case TextScript::Latin: return "Latin";
-        case TextScript::Greek: return "Greek";
-        case TextScript::Cyrillic: return "Cyrillic";
-        case TextScript::Hebrew: return "Hebrew";
-        case TextScript::Arabic: return "Arabic";
-        case TextScript::Thai: return "Thai";
-        case TextScript::Hangul: return "Hangul";
-        case TextScript::Hiragana: return "Hiragana";
-        case TextScript::Katakana: return "Katakana";
-        case TextScript::Bopomofo: return "Bopomofo";
-        case TextScript::Han: return "Han";
+        case TextScript::Latin:
+            return "Latin";
+        case TextScript::Greek:
+            return "Greek";
+        case TextScript::Cyrillic:
+            return "Cyrillic";
+        case TextScript::Hebrew:
+            return "Hebrew";
+        case TextScript::Arabic:
+            return "Arabic";
+        case TextScript::Thai:
+            return "Thai";
+        case TextScript::Hangul:
+            return "Hangul";
+        case TextScript::Hiragana:
+            return "Hiragana";
+        case TextScript::Katakana:
+            return "Katakana";
+        case TextScript::Bopomofo:
+            return "Bopomofo";
+        case TextScript::Han:
+            return "Han";
         case TextScript::Common:
         case TextScript::Inherited:
             break;
@@ -148,17 +164,28 @@ std::string_view TextScripts::NameOf(TextScript script) {
 
 std::string_view TextScripts::IsoCodeOf(TextScript script) {
     switch (script) {
-        case TextScript::Latin: return "Latn";
-        case TextScript::Greek: return "Grek";
-        case TextScript::Cyrillic: return "Cyrl";
-        case TextScript::Hebrew: return "Hebr";
-        case TextScript::Arabic: return "Arab";
-        case TextScript::Thai: return "Thai";
-        case TextScript::Hangul: return "Hang";
-        case TextScript::Hiragana: return "Hira";
-        case TextScript::Katakana: return "Kana";
-        case TextScript::Bopomofo: return "Bopo";
-        case TextScript::Han: return "Hani";
+        case TextScript::Latin:
+            return "Latn";
+        case TextScript::Greek:
+            return "Grek";
+        case TextScript::Cyrillic:
+            return "Cyrl";
+        case TextScript::Hebrew:
+            return "Hebr";
+        case TextScript::Arabic:
+            return "Arab";
+        case TextScript::Thai:
+            return "Thai";
+        case TextScript::Hangul:
+            return "Hang";
+        case TextScript::Hiragana:
+            return "Hira";
+        case TextScript::Katakana:
+            return "Kana";
+        case TextScript::Bopomofo:
+            return "Bopo";
+        case TextScript::Han:
+            return "Hani";
         case TextScript::Common:
         case TextScript::Inherited:
             break;
@@ -174,7 +201,8 @@ TextScript TextScripts::FromName(std::string_view name) {
         if (n.size() != name.size()) continue;
         bool same = true;
         for (size_t i = 0; i < n.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(n[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+            same = std::tolower(static_cast<unsigned char>(n[i])) ==
+                   std::tolower(static_cast<unsigned char>(name[i]));
         if (same) return s;
     }
     return TextScript::Common;

@@ -72,7 +72,8 @@ protected:
 
     // Checks every label of the frame now on screen.
     void CheckLabels(const std::string& screen) {
-        // The driver draws nothing until asked to: the first call makes the draw-list system, the frame fills it.
+        // The driver draws nothing until asked to: the first call makes the draw-list system, the frame fills
+        // it.
         const engine::DrawList& list = game->Engine().System<engine::UIRenderSystem>().LastDrawList();
         game->Step();
         ASSERT_EQ(LanguageManager::Instance().LanguageType(), language) << "the stored language was not used";
@@ -84,7 +85,8 @@ protected:
             shown.insert(item.text->text);
             const engine::Text& text = *item.text;
             const std::string where = screen + ", " + text.gameObject().Name() + " \"" + text.text + "\"";
-            const float itemScale = std::sqrt(std::fabs(item.world.a * item.world.d - item.world.b * item.world.c));
+            const float itemScale =
+                std::sqrt(std::fabs(item.world.a * item.world.d - item.world.b * item.world.c));
             for (const float windowScale : {1.0f, 0.5f}) {
                 const engine::TextRenderer::Placement placed =
                     engine::TextRenderer::Place(*_layouts, text, item.rect, windowScale * itemScale,
@@ -97,7 +99,8 @@ protected:
         EXPECT_GT(labels, 0) << screen << " shows no label (" << list.items.size() << " items)";
     }
 
-    void CheckInside(const engine::TextRenderer::Placement& placed, engine::Rect rect, const std::string& where) {
+    void CheckInside(const engine::TextRenderer::Placement& placed, engine::Rect rect,
+                     const std::string& where) {
         const float w = rect.width * placed.pixelsPerUnit, h = rect.height * placed.pixelsPerUnit;
         const engine::TextLayoutResult& layout = placed.fitted->layout;
         for (const engine::LaidOutSegment& seg : layout.segments) {
@@ -128,14 +131,18 @@ protected:
         const ExcelData::ExcelItem* row = LanguageManager::Instance().FindRow(text.text);
         if (!row) return;
         const std::string& cell = row->Cell(static_cast<size_t>(GetParam()));
-        EXPECT_TRUE(!cell.empty() && cell == text.text)
-            << where << " shows its English key; the sheet's " << LanguageName() << " cell reads \"" << cell << "\"";
+        EXPECT_TRUE(!cell.empty() && cell == text.text) << where << " shows its English key; the sheet's "
+                                                        << LanguageName() << " cell reads \"" << cell << "\"";
     }
 
     // Whether the last screen checked showed the key's text in the current language.
-    bool Shows(const std::string& key) { return shown.count(LanguageManager::Instance().GetTextByKey(key)) > 0; }
+    bool Shows(const std::string& key) {
+        return shown.count(LanguageManager::Instance().GetTextByKey(key)) > 0;
+    }
 
-    std::string LanguageName() const { return std::string(Orvo::Language::SheetLanguageColumnName(language)); }
+    std::string LanguageName() const {
+        return std::string(Orvo::Language::SheetLanguageColumnName(language));
+    }
 
     SheetLanguageColumn language = SheetLanguageColumn::En;
     bool checkEnglishKeys = false;
@@ -167,7 +174,8 @@ TEST_P(LanguageGameTest, EveryScreenShowsItsLabelsInsideTheirBoxesWithoutMissing
         ASSERT_TRUE(game->TapButton(panel));
         game->Advance(0.8);
         CheckLabels(panel);
-        EXPECT_TRUE(Shows(panel == std::string("DailyGiftButton") ? "Daily Gift" : "Lucky Wheel")) << "no title";
+        EXPECT_TRUE(Shows(panel == std::string("DailyGiftButton") ? "Daily Gift" : "Lucky Wheel"))
+            << "no title";
         ASSERT_TRUE(game->TapButton("ExitButton"));
         game->Advance(0.5);
         if (game->IsAdvertisementShown()) {
@@ -202,7 +210,8 @@ TEST_P(LanguageGameTest, EveryScreenShowsItsLabelsInsideTheirBoxesWithoutMissing
     }
     ASSERT_EQ(Game().GameState(), GameState::GameOver);
     bool offered = false;
-    for (int frame = 0; frame < 300 && !offered; ++frame, game->Step()) offered = game->ButtonOnTop("CoinContinue").has_value();
+    for (int frame = 0; frame < 300 && !offered; ++frame, game->Step())
+        offered = game->ButtonOnTop("CoinContinue").has_value();
     ASSERT_TRUE(offered) << "no out-of-moves menu";
     game->Advance(0.5);
     CheckLabels("out-of-moves menu");

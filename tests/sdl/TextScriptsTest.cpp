@@ -32,7 +32,8 @@ protected:
     FontLibrary& Fonts() { return *_fonts; }
 
     TextLayoutResult Lay(const std::string& text, const std::string& language, float boxWidth = 2000,
-                         int px = 40, TextAnchor alignment = TextAnchor::UpperLeft, const char* font = kGameFont) {
+                         int px = 40, TextAnchor alignment = TextAnchor::UpperLeft,
+                         const char* font = kGameFont) {
         TextLayout::Params params;
         params.chain = &Fonts().ChainOf(font);
         params.language = language;
@@ -66,7 +67,9 @@ struct ScriptCase {
     std::string file;
     int faceIndex;
 };
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScriptFontTest : public TextScriptsTest, public ::testing::WithParamInterface<ScriptCase> {};
 
@@ -85,17 +88,17 @@ TEST_P(ScriptFontTest, EachScriptIsDrawnWithItsOwnFontWithoutMissingGlyphs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ScriptFontTest,
-    ::testing::Values(
-        ScriptCase{"German", "Tägliches Geschenk", "de", "dejavu/DejaVuSans-Bold.ttf", 0},
-        ScriptCase{"Vietnamese", "Quà tặng hằng ngày", "vi", "dejavu/DejaVuSans-Bold.ttf", 0},
-        ScriptCase{"Turkish", "Günlük Hediye ğışİ", "tr", "dejavu/DejaVuSans-Bold.ttf", 0},
-        ScriptCase{"Russian", "Ежедневный подарок", "ru", "dejavu/DejaVuSans-Bold.ttf", 0},
-        ScriptCase{"Thai", "ของขวัญประจำวัน", "th", "noto/NotoSansThai-Bold.ttf", 0},
-        ScriptCase{"Arabic", "هدية يومية", "ar", "noto/NotoSansArabic-Bold.ttf", 0},
-        ScriptCase{"Japanese", "デイリーギフト", "ja", "noto/NotoSansCJK-Bold.ttc", 0},
-        ScriptCase{"Korean", "일일 선물", "ko", "noto/NotoSansCJK-Bold.ttc", 1},
-        ScriptCase{"SimplifiedChinese", "每日礼物", "zh-Hans", "noto/NotoSansCJK-Bold.ttc", 2},
-        ScriptCase{"TraditionalChinese", "每日禮物", "zh-Hant", "noto/NotoSansCJK-Bold.ttc", 3}),
+    ::testing::Values(ScriptCase{"German", "Tägliches Geschenk", "de", "dejavu/DejaVuSans-Bold.ttf", 0},
+                      ScriptCase{"Vietnamese", "Quà tặng hằng ngày", "vi", "dejavu/DejaVuSans-Bold.ttf", 0},
+                      ScriptCase{"Turkish", "Günlük Hediye ğışİ", "tr", "dejavu/DejaVuSans-Bold.ttf", 0},
+                      ScriptCase{"Russian", "Ежедневный подарок", "ru", "dejavu/DejaVuSans-Bold.ttf", 0},
+                      ScriptCase{"Thai", "ของขวัญประจำวัน", "th", "noto/NotoSansThai-Bold.ttf", 0},
+                      ScriptCase{"Arabic", "هدية يومية", "ar", "noto/NotoSansArabic-Bold.ttf", 0},
+                      ScriptCase{"Japanese", "デイリーギフト", "ja", "noto/NotoSansCJK-Bold.ttc", 0},
+                      ScriptCase{"Korean", "일일 선물", "ko", "noto/NotoSansCJK-Bold.ttc", 1},
+                      ScriptCase{"SimplifiedChinese", "每日礼物", "zh-Hans", "noto/NotoSansCJK-Bold.ttc", 2},
+                      ScriptCase{"TraditionalChinese", "每日禮物", "zh-Hant", "noto/NotoSansCJK-Bold.ttc",
+                                 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextScriptsTest, ACharacterMissingFromTheLabelsFontComesFromTheNextFontThatHasIt) {
@@ -125,7 +128,8 @@ TEST_F(TextScriptsTest, AMissingFontFileFallsToTheNextFontAndIsLoggedOnce) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "one warning per missing file";
 
     // No font at all: nothing is drawn, nothing crashes.
-    _fonts = std::make_unique<FontLibrary>(ORNATH_FONT_DIR, TextFontTable::Parse(R"({"Default": "nowhere.ttf"})"));
+    _fonts =
+        std::make_unique<FontLibrary>(ORNATH_FONT_DIR, TextFontTable::Parse(R"({"Default": "nowhere.ttf"})"));
     EXPECT_TRUE(Lay("Hello", "en", 2000, 40, TextAnchor::UpperLeft, "Default").segments.empty());
 }
 
@@ -133,7 +137,8 @@ TEST_F(TextScriptsTest, TheLargeCollectionOpensOnlyWhenATextNeedsItStreamedAtOne
     auto cjkFaces = [&] {
         std::vector<int> faces;
         for (int f = 0; f < static_cast<int>(Fonts().FaceCount()); ++f) {
-            if (EndsWith(Fonts().Face(f).path.string(), ".ttc") && Fonts().OpenSizes(f) > 0) faces.push_back(f);
+            if (EndsWith(Fonts().Face(f).path.string(), ".ttc") && Fonts().OpenSizes(f) > 0)
+                faces.push_back(f);
         }
         return faces;
     };
@@ -190,7 +195,8 @@ TEST_F(TextScriptsTest, ArabicLettersJoinAndThaiMarksStackOnTheirLetters) {
     TTF_SizeUTF8(font, "ب\u200Cب\u200Cب", &apart, &h);  // the non-joiner keeps each letter on its own
     EXPECT_LT(joined, apart) << "joined letters take their narrower connected forms";
 
-    const int thai = Fonts().FaceFor({&Fonts().ChainOf(kGameFont), false, false, "th", 48}, U'ก', TextScript::Thai);
+    const int thai =
+        Fonts().FaceFor({&Fonts().ChainOf(kGameFont), false, false, "th", 48}, U'ก', TextScript::Thai);
     font = Fonts().Get({thai, 48, TextScript::Thai, false});
     ASSERT_NE(font, nullptr);
     int base = 0, marked = 0;
@@ -272,7 +278,7 @@ TEST_F(BestFitTest, ALongTranslationShrinksOrWrapsInsideItsBoxAndAShortOneIsLeft
     EXPECT_EQ(plain.fitting, (TextFitting{40, false, false}));
 
     for (const char* s : {"Ежедневный подарок", "هدية يومية رائعة جدا", "ของขวัญประจำวันที่น่าตื่นเต้น",
-                                 "デイリーギフトを受け取る"}) {
+                          "デイリーギフトを受け取る"}) {
         ExpectInside(Fit(s, {300, 120}, false, "ru").layout, {300, 120});
         ExpectInside(Fit(s, {300, 120}, true, "ar", TextAnchor::MiddleLeft).layout, {300, 120});
     }
@@ -280,7 +286,8 @@ TEST_F(BestFitTest, ALongTranslationShrinksOrWrapsInsideItsBoxAndAShortOneIsLeft
 
 TEST_F(BestFitTest, ScriptsWithTallFacesAreFittedToTheirLettersNotToTheirFaces) {
     // A button title 600 by 80 at size 56: Arabic's face is twice as tall as its letters.
-    for (const auto& [s, language] : {std::pair{"متابعة", "ar"}, std::pair{"เล่นต่อ", "th"}, std::pair{"続ける", "ja"}}) {
+    for (const auto& [s, language] :
+         {std::pair{"متابعة", "ar"}, std::pair{"เล่นต่อ", "th"}, std::pair{"続ける", "ja"}}) {
         const FittedText& fitted = Fit(s, {600, 80}, false, language, TextAnchor::MiddleCenter, 56);
         EXPECT_GE(fitted.fitting.fontSize, 45) << s << " shrank for room its letters do not use";
         ExpectInside(fitted.layout, {600, 80});
@@ -320,7 +327,8 @@ TEST_F(BestFitTest, ABestFitLabelLightsNoPixelOutsideItsRect) {
         for (int x = 0; x < frame.width; ++x) {
             if (frame.At(x, y).r < 0.3f) continue;
             const float rx = x * 2.f, ry = 1920 - y * 2.f;
-            const bool in = std::fabs(rx - centre.x) <= size.x / 2 + 2 && std::fabs(ry - centre.y) <= size.y / 2 + 2;
+            const bool in =
+                std::fabs(rx - centre.x) <= size.x / 2 + 2 && std::fabs(ry - centre.y) <= size.y / 2 + 2;
             (in ? inside : outside) += 1;
         }
     }
@@ -335,11 +343,16 @@ TEST_F(TextScriptsTest, PictureOfEveryScript) {
     std::unique_ptr<SdlRenderer> big = SdlRenderer::Offscreen(1080, 1920);
     ASSERT_TRUE(big);
     const std::pair<std::string, std::string> lines[] = {
-        {"Tägliches Geschenk — Glücksrad", "de"}, {"Ежедневный подарок", "ru"},
-        {"Quà tặng hằng ngày", "vi"},            {"ของขวัญประจำวัน ที่น่าตื่นเต้น", "th"},
-        {"هدية يومية — المستوى 5", "ar"},          {"デイリーギフト・ルーレット", "ja"},
-        {"每日礼物 幸运转盘", "zh-Hans"},           {"每日禮物 幸運轉盤", "zh-Hant"},
-        {"일일 선물 행운의 룰렛", "ko"},            {"English • 日本語 • ไทย • العربية • 한국어", "en"},
+        {"Tägliches Geschenk — Glücksrad", "de"},
+        {"Ежедневный подарок", "ru"},
+        {"Quà tặng hằng ngày", "vi"},
+        {"ของขวัญประจำวัน ที่น่าตื่นเต้น", "th"},
+        {"هدية يومية — المستوى 5", "ar"},
+        {"デイリーギフト・ルーレット", "ja"},
+        {"每日礼物 幸运转盘", "zh-Hans"},
+        {"每日禮物 幸運轉盤", "zh-Hant"},
+        {"일일 선물 행운의 룰렛", "ko"},
+        {"English • 日本語 • ไทย • العربية • 한국어", "en"},
     };
     std::vector<std::unique_ptr<Text>> texts;
     std::vector<std::unique_ptr<Image>> frames;

@@ -29,7 +29,8 @@ inline std::optional<Rect> RenderedInk(FontLibrary& fonts, const LaidOutSegment&
     }
     SDL_UnlockSurface(surface.get());
     if (maxX < 0) return std::nullopt;
-    return Rect{seg.x + minX, seg.y + minY, static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1)};
+    return Rect{seg.x + minX, seg.y + minY, static_cast<float>(maxX - minX + 1),
+                static_cast<float>(maxY - minY + 1)};
 }
 
 }  // namespace engine

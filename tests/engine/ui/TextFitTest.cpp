@@ -57,7 +57,9 @@ struct FitCase {
     TextFitting expected;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextFitRuleTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -67,7 +69,8 @@ TEST_P(TextFitRuleTest, ShrinksThenWrapsThenCutsOff) {
     auto owned = Label(c.text, 40, c.wrap);
     const Text& label = *owned;
     const TextFitting fit = TextFit::Fit(label, 40, TextFit::MinSizeOf(label), c.box, m);
-    EXPECT_EQ(fit, c.expected) << fit.fontSize << (fit.wrap ? " wrapped" : "") << (fit.truncate ? " cut" : "");
+    EXPECT_EQ(fit, c.expected) << fit.fontSize << (fit.wrap ? " wrapped" : "")
+                               << (fit.truncate ? " cut" : "");
     // Whatever it chose fits, unless it had to cut the text off.
     if (!fit.truncate && c.box.x > 0) {
         const TextExtent e = m.Measure(label, fit.fontSize, c.box.x, fit.wrap);
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextFitRuleTest,
     ::testing::Values(
         FitCase{"FitsAsItIs", "Daily Gift", false, {300, 60}, {40, false, false}},
-        FitCase{"WrapsAsItAlwaysDidWhenTheLinesFit", "Tagliches Geschenk", true, {300, 100}, {40, true, false}},
+        FitCase{
+            "WrapsAsItAlwaysDidWhenTheLinesFit", "Tagliches Geschenk", true, {300, 100}, {40, true, false}},
         FitCase{"ShrinksOnOneLine", "Tagliches Geschenk", false, {300, 60}, {33, false, false}},
         FitCase{"ShrinksOnOneLineBeforeWrapping", "Tagliches Geschenk", true, {300, 60}, {33, false, false}},
         FitCase{"WrapsBelowTheFloorOfOneLine", "Tagliches Geschenk", true, {150, 80}, {33, true, false}},

@@ -11,13 +11,13 @@ namespace {
 
 TEST(TextScriptTest, ClassifiesTheScriptsOfTheGamesLanguages) {
     const std::pair<char32_t, TextScript> cases[] = {
-        {U'A', TextScript::Latin},     {U'ß', TextScript::Latin},      {U'ệ', TextScript::Latin},
-        {U'ğ', TextScript::Latin},     {U'Ж', TextScript::Cyrillic},   {U'Ω', TextScript::Greek},
-        {U'ب', TextScript::Arabic},    {U'ก', TextScript::Thai},       {U'ี', TextScript::Thai},
-        {U'한', TextScript::Hangul},   {U'あ', TextScript::Hiragana},  {U'カ', TextScript::Katakana},
-        {U'日', TextScript::Han},      {U'體', TextScript::Han},       {U'1', TextScript::Common},
-        {U' ', TextScript::Common},    {U'、', TextScript::Common},    {U'ー', TextScript::Common},
-        {0x0301, TextScript::Inherited}, {U'؟', TextScript::Common},   {U'×', TextScript::Common},
+        {U'A', TextScript::Latin},       {U'ß', TextScript::Latin},     {U'ệ', TextScript::Latin},
+        {U'ğ', TextScript::Latin},       {U'Ж', TextScript::Cyrillic},  {U'Ω', TextScript::Greek},
+        {U'ب', TextScript::Arabic},      {U'ก', TextScript::Thai},      {U'ี', TextScript::Thai},
+        {U'한', TextScript::Hangul},     {U'あ', TextScript::Hiragana}, {U'カ', TextScript::Katakana},
+        {U'日', TextScript::Han},        {U'體', TextScript::Han},      {U'1', TextScript::Common},
+        {U' ', TextScript::Common},      {U'、', TextScript::Common},   {U'ー', TextScript::Common},
+        {0x0301, TextScript::Inherited}, {U'؟', TextScript::Common},    {U'×', TextScript::Common},
     };
     for (const auto& [c, script] : cases)
         EXPECT_EQ(TextScripts::ScriptOf(c), script) << std::hex << static_cast<uint32_t>(c);
@@ -30,7 +30,8 @@ TEST(TextScriptTest, DirectionsMarksAndLineBreaks) {
     EXPECT_EQ(TextScripts::BidiClassOf(U'٣'), TextBidiClass::Number);
     EXPECT_EQ(TextScripts::BidiClassOf(U'!'), TextBidiClass::Neutral);
     EXPECT_EQ(TextScripts::BidiClassOf(0x064E), TextBidiClass::Attached);  // an Arabic vowel sign
-    for (char32_t mark : {U'\u0E35', U'\u0E48', U'\u0301', U'\u200D'}) EXPECT_TRUE(TextScripts::IsAttached(mark));
+    for (char32_t mark : {U'\u0E35', U'\u0E48', U'\u0301', U'\u200D'})
+        EXPECT_TRUE(TextScripts::IsAttached(mark));
     EXPECT_FALSE(TextScripts::IsAttached(U'ก'));
     EXPECT_TRUE(TextScripts::BreaksAroundEachCharacter(U'日'));
     EXPECT_TRUE(TextScripts::BreaksAroundEachCharacter(U'か'));
