@@ -8,11 +8,18 @@
 namespace Orvo::Language {
 
 const std::vector<std::string>& LanguageDropdown::OptionLabels() {
-    static const std::vector<std::string> labels = {
-        "Key",    "English", "葡葡萄牙", "日本",       "泰国",   "俄语", "My",   "越南", "Ar",   "Tr",
-        "菲律宾", "CN",      "德国",     "印度尼西亚", "西班牙", "法国", "台灣", "韩国", "巴西", "墨西哥",
-    };
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> out{"Key"};
+        for (int n = 1; n < SheetLanguageColumnCount; ++n)
+            out.emplace_back(LanguageManager::NameOf(*SheetLanguageColumnFromNumber(n)));
+        return out;
+    }();
     return labels;
+}
+
+std::string_view LanguageDropdown::OptionLanguage(int option) {
+    const std::optional<SheetLanguageColumn> language = SheetLanguageColumnFromNumber(option);
+    return SheetLanguageColumnTag(language.value_or(SheetLanguageColumn::En));
 }
 
 void LanguageDropdown::Start() {
@@ -40,8 +47,10 @@ void LanguageDropdown::SelectNext() {
 
 void LanguageDropdown::ShowSelection() {
     if (engine::Text* label = _label.Get();
-        label && _value >= 0 && _value < static_cast<int>(_options.size()))
+        label && _value >= 0 && _value < static_cast<int>(_options.size())) {
         label->text = _options[static_cast<size_t>(_value)];
+        label->language = std::string(OptionLanguage(_value));
+    }
 }
 
 }  // namespace Orvo::Language

@@ -1,8 +1,8 @@
 #pragma once
-// The testers' language switch: a drop-down of the 20 sheet languages that calls SetLanguage when its
-// selection changes. The engine has no drop-down widget, so the behaviour keeps its own option list and
-// selection; a Button on the same object steps to the next language (wrapping), and a label below it, if
-// any, shows the selected option.
+// The testers' language switch: a drop-down of the 20 sheet languages, each named in itself ("日本語",
+// "العربية"; the key column as "Key"), that calls SetLanguage when its selection changes. The engine has no
+// drop-down widget, so the behaviour keeps its own option list and selection; a Button on the same object
+// steps to the next language (wrapping), and a label below it, if any, shows the selected option.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@ class LanguageDropdown : public engine::Behaviour {
 public:
     // The option labels, by language number.
     static const std::vector<std::string>& OptionLabels();
+    // The option's language tag: the label shows each name with its own language's glyphs.
+    static std::string_view OptionLanguage(int option);
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/Application.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLanguage.h"
 #include "engine/util/Log.h"
 #include "foundation/DebugLogger.h"
 #include "foundation/FontTable.h"
@@ -20,6 +21,12 @@ void LanguageManager::Awake() {
         engine::Log::Warning("Translation sheet not loaded ({}); texts show in English", sheet.error());
     }
     if (FontTable::Load().Has(FontPath)) font = FontPath;
+    ShareLanguageWithRenderer();
+}
+
+void LanguageManager::ShareLanguageWithRenderer() {
+    if (engine::Engine* engine = scene().engine())
+        engine->System<engine::TextLanguage>().Set(std::string(SheetLanguageColumnTag(LanguageKey)));
 }
 
 void LanguageManager::LoadSheet(const ExcelData::ExcelManager& sheet) {
@@ -77,6 +84,7 @@ void LanguageManager::SetLanguage(SheetLanguageColumn language) {
     }
     UI::DebugLogger::Instance().Log("SetLanguage " + std::string(SheetLanguageColumnName(language)));
     LanguageKey = language;
+    ShareLanguageWithRenderer();
     engine::SettingsStore& prefs = engine::Application::Prefs();
     prefs.SetInt(StoredLanguageKey, ToNumber(language));
     if (const engine::Result<void> saved = prefs.Save(); !saved)
@@ -100,13 +108,19 @@ std::optional<SheetLanguageColumn> LanguageManager::StoredLanguage() const {
 }
 
 std::string LanguageManager::GetNameByKey() const {
-    switch (LanguageKey) {
+    return std::string(NameOf(LanguageKey));
+}
+
+std::string_view LanguageManager::NameOf(SheetLanguageColumn language) {
+    // Each name as its speakers write it (a language, not a country or a people), so a player who does not
+    // read the current language still finds their own in the list.
+    switch (language) {
         case SheetLanguageColumn::PT:
             return "português";
         case SheetLanguageColumn::JP:
             return "日本語";
         case SheetLanguageColumn::Thai:
-            return "ประเทศไทย";
+            return "ไทย";
         case SheetLanguageColumn::Ru:
             return "русский";
         case SheetLanguageColumn::My:
@@ -118,23 +132,25 @@ std::string LanguageManager::GetNameByKey() const {
         case SheetLanguageColumn::Tr:
             return "Türkçe";
         case SheetLanguageColumn::Phi:
-            return "Pilipinas";
+            return "Filipino";
         case SheetLanguageColumn::CN:
-            return "中文(简体)";
+            return "简体中文";
         case SheetLanguageColumn::De:
             return "Deutsch";
         case SheetLanguageColumn::IDN:
-            return "Indonesia";
+            return "Bahasa Indonesia";
         case SheetLanguageColumn::Es:
             return "español";
         case SheetLanguageColumn::Fr:
             return "français";
         case SheetLanguageColumn::TW:
-            return "中文(繁体)";
+            return "繁體中文";
         case SheetLanguageColumn::Kr:
-            return "한국인";
+            return "한국어";
+        case SheetLanguageColumn::Br:
+            return "português (Brasil)";
         case SheetLanguageColumn::MX:
-            return "español";
+            return "español (México)";
         default:
             return "English";
     }

@@ -55,8 +55,10 @@ public:
     // A value outside the sheet's languages is refused with a warning (nothing changes, nothing is stored).
     void SetLanguage(SheetLanguageColumn language);
     SheetLanguageColumn LanguageType() const { return LanguageKey; }
-    // The current language's own name ("Deutsch", "español", ...); "English" for Key, En and Br.
+    // The current language's own name in its own script ("Deutsch", "日本語", "العربية", ...); "English"
+    // for Key and En.
     std::string GetNameByKey() const;
+    static std::string_view NameOf(SheetLanguageColumn language);
 
     // Replaces the rows with the sheet's; of rows sharing a key only the first counts.
     void LoadSheet(const ExcelData::ExcelManager& sheet);
@@ -76,6 +78,9 @@ public:
     void SetFirstRunChoiceMade() { _firstRunChoiceMade = true; }
 
 private:
+    // Tells the renderer the language texts are now in (regional glyphs, reading direction).
+    void ShareLanguageWithRenderer();
+
     std::map<std::string, ExcelData::ExcelItem, std::less<>> rows;
     std::string font;
     bool _firstRunChoiceMade = false;

@@ -34,6 +34,10 @@ inline constexpr int SheetLanguageColumnCount = 20;
 // The enumeration name ("PT", "Thai", ...), which is also the language's picture folder; "" out of range.
 std::string_view SheetLanguageColumnName(SheetLanguageColumn language);
 
+// The language's tag as the renderer takes it ("ja", "zh-Hant", "pt-BR"): it picks a font collection's
+// regional glyphs and the reading direction. The key column reads as English.
+std::string_view SheetLanguageColumnTag(SheetLanguageColumn language);
+
 // The language numbered `number`, or nothing when no language has that number (a damaged stored value).
 std::optional<SheetLanguageColumn> SheetLanguageColumnFromNumber(int number);
 

@@ -75,6 +75,9 @@ engine::GameObject& UIObjectCopier::CopyInto(const engine::GameObject& source, e
             to.bold = text->bold;
             to.wrap = text->wrap;
             to.lineSpacing = text->lineSpacing;
+            to.resizeTextForBestFit = text->resizeTextForBestFit;
+            to.resizeTextMinSize = text->resizeTextMinSize;
+            to.language = text->language;
         });
     }
     if (const auto* group = source.GetComponent<engine::CanvasGroup>()) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run.
 set -euo pipefail
+# The fonts draw every language of the translation sheet (assets/config/Fonts.json): DejaVu for Latin and
+# Cyrillic, Noto for Thai and Arabic, Noto CJK for Japanese, Chinese and Korean.
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-          libpcre2-dev)
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpcre2-dev
+          fonts-dejavu-core fonts-noto-core fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

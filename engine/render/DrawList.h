@@ -1,6 +1,7 @@
 #pragma once
 // The flattened UI frame: what to draw, in order, in reference-canvas world space. Built once per frame by the
 // UI model and handed to the renderer; hit tests walk the same order backwards.
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,7 @@ struct DrawItem {
 struct DrawList {
     std::vector<DrawItem> items;
     Color clearColor{0, 0, 0, 1};
+    std::string textLanguage = "en";  // the UI's language tag (see TextLanguage)
 };
 
 }  // namespace engine

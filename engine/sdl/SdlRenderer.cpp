@@ -81,6 +81,7 @@ Letterbox SdlRenderer::CurrentLetterbox() const {
 
 void SdlRenderer::Render(const DrawList& list) {
     ++_frame;
+    _textLanguage = list.textLanguage;
     SDL_Renderer* r = _renderer.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -181,7 +182,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     _textQuads.clear();
     const float itemScale = ScaleOf(item.world);
     _text.Build(*item.text, item.rect, item.color, _letterbox.Scale() * itemScale,
-                std::fabs(itemScale - 1) > 1e-3f, _textQuads);
+                std::fabs(itemScale - 1) > 1e-3f, _textLanguage, _textQuads);
     for (const TextQuad& q : _textQuads) {
         _mesh.Clear();
         ImageMesh::Quad(q.local, {0, 0, 1, 1}, _mesh);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
@@ -46,6 +47,7 @@ public:
     uint64_t FramesRendered() const { return _frame; }
     // Strings and sprite pictures held as textures right now (they are dropped when unused for a while).
     size_t CachedTextures() const { return _text.CachedStrings() + _sprites.TextureCount(); }
+    FontLibrary& Fonts() { return _fonts; }
     bool IsOffscreen() const { return _surface != nullptr; }
 
 private:
@@ -68,6 +70,7 @@ private:
     TextRenderer _text;
     SpriteTextures _sprites;
     Letterbox _letterbox;
+    std::string _textLanguage;  // the frame's UI language
     uint64_t _frame = 0;
 
     // Geometry waiting to be drawn with one texture (or none: flat colour).

@@ -14,7 +14,7 @@ constexpr size_t kMaxStrings = 4096;
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool bakeColour)
-    : _renderer(renderer), _fonts(fonts), _bakeColour(bakeColour) {}
+    : _renderer(renderer), _fonts(fonts), _layouts(fonts), _bakeColour(bakeColour) {}
 
 namespace {
 SDL_Color ToSdl(Color c) {
@@ -31,34 +31,14 @@ int TextRenderer::QuantisePixelSize(float pixels, bool scaled) {
     return std::min(FontLibrary::kMaxPixelSize, (px + 4) / 8 * 8);
 }
 
-std::vector<StyledRun> TextRenderer::RunsOf(const Text& text, Color color, float fontPixelsPerUnit,
-                                            bool faceBold) {
-    const bool bold = text.bold || faceBold;
-    std::vector<StyledRun> runs;
-    auto px = [&](float size) {
-        return std::clamp(static_cast<int>(std::lround(size * fontPixelsPerUnit)), 1,
-                          FontLibrary::kMaxPixelSize);
-    };
-    if (!text.richText) {
-        runs.push_back({text.text, color, px(static_cast<float>(text.fontSize)), bold, false});
-        return runs;
-    }
-    for (RichText::Run& run : RichText::Parse(text.text)) {
-        // A tagged colour replaces the label's; the label's alpha (and its canvas groups') still applies.
-        const Color c = run.color ? run.color->WithAlpha(run.color->a * color.a) : color;
-        const float size = static_cast<float>(run.size.value_or(text.fontSize));
-        runs.push_back({std::move(run.text), c, px(size), bold || run.bold, run.italic});
-    }
-    return runs;
-}
-
 const TextRenderer::CachedString* TextRenderer::StringTexture(const LaidOutSegment& seg) {
     std::string key;
     key.reserve(seg.text.size() + 16);
-    key += static_cast<char>('0' + static_cast<int>(seg.style.family));
-    key += seg.style.bold ? 'b' : '-';
-    key += seg.style.italic ? 'i' : '-';
+    key += std::to_string(seg.style.face);
+    key += '/';
     key += std::to_string(seg.style.pixelSize);
+    key += static_cast<char>('A' + static_cast<int>(seg.style.script));
+    key += seg.style.rightToLeft ? 'r' : 'l';
     const SDL_Color colour = _bakeColour ? ToSdl(seg.color) : SDL_Color{255, 255, 255, 255};
     if (_bakeColour) {
         for (Uint8 c : {colour.r, colour.g, colour.b, colour.a}) key += static_cast<char>(c);
@@ -84,27 +64,26 @@ const TextRenderer::CachedString* TextRenderer::StringTexture(const LaidOutSegme
     return &_strings.insert_or_assign(std::move(key), std::move(entry)).first->second;
 }
 
-void TextRenderer::Build(const Text& text, Rect rect, Color color, float unitsToPixels, bool scaled,
-                         std::vector<TextQuad>& out) {
-    if (text.text.empty() || text.fontSize <= 0 || !(unitsToPixels > 0)) return;
+TextRenderer::Placement TextRenderer::Place(TextLayoutCache& layouts, const Text& text, Rect rect,
+                                            float unitsToPixels, bool scaled, std::string_view language) {
+    if (text.text.empty() || text.fontSize <= 0 || !(unitsToPixels > 0)) return {};
     const int basePx = QuantisePixelSize(text.fontSize * unitsToPixels, scaled);
-    if (basePx <= 0) return;
+    if (basePx <= 0) return {};
     // Layout happens in font pixels at the snapped size; quads map them back to local units.
     const float ppu = static_cast<float>(basePx) / static_cast<float>(text.fontSize);
-    const FontLibrary::Face face = _fonts.FaceOf(text.font);
-    const std::vector<StyledRun> runs = RunsOf(text, color, ppu, face.bold);
+    return {&layouts.Layout(text, {rect.width * ppu, rect.height * ppu}, basePx, language), ppu};
+}
 
-    TextLayout::Params params;
-    params.family = face.family;
-    params.boxWidth = rect.width * ppu;
-    params.boxHeight = rect.height * ppu;
-    params.alignment = text.alignment;
-    params.wrap = text.wrap;
-    params.lineSpacing = text.lineSpacing;
-    params.basePixelSize = basePx;
-    const TextLayoutResult layout = TextLayout::Lay(runs, params, _fonts);
-
-    for (const LaidOutSegment& seg : layout.segments) {
+void TextRenderer::Build(const Text& text, Rect rect, Color color, float unitsToPixels, bool scaled,
+                         std::string_view language, std::vector<TextQuad>& out) {
+    const Placement placement = Place(_layouts, text, rect, unitsToPixels, scaled, language);
+    if (!placement.fitted) return;
+    const float ppu = placement.pixelsPerUnit;
+    // Colours are not part of the cached layout: a label fading or recolouring reuses it.
+    const std::vector<StyledRun> runs = TextLayoutCache::RunsOf(text, color, 1);
+    for (const LaidOutSegment& laid : placement.fitted->layout.segments) {
+        LaidOutSegment seg = laid;
+        seg.color = seg.run < runs.size() ? runs[seg.run].color : color;
         const CachedString* s = StringTexture(seg);
         if (!s) continue;
         const float w = s->width / ppu, h = s->height / ppu;
@@ -116,6 +95,7 @@ void TextRenderer::Build(const Text& text, Rect rect, Color color, float unitsTo
 
 void TextRenderer::EndFrame(uint64_t frame) {
     _frame = frame;
+    _layouts.EndFrame(frame);
     if (frame % 60 != 0 && _strings.size() <= kMaxStrings) return;
     std::erase_if(_strings,
                   [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });

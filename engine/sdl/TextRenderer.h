@@ -1,11 +1,12 @@
 #pragma once
-// Turns a Text into textured quads: parses the rich-text subset, lays the runs out with SDL_ttf and keeps one
-// texture per rendered string, keyed by face, pixel size and text. Colours are applied when drawing, so a
-// recoloured label reuses its textures; with `bakeColour` (software renderers, whose colour-modulated copies
-// are slow) the colour is rendered into the texture and is part of the key. Strings unused for a while are
-// dropped.
+// Turns a Text into textured quads: fits and lays it out (TextLayoutCache: best fit, font fallback, shaping,
+// right-to-left lines) and keeps one texture per rendered string, keyed by face, size, shaping and text.
+// Colours are applied when drawing, so a recoloured label reuses its textures; with `bakeColour` (software
+// renderers, whose colour-modulated copies are slow) the colour is rendered into the texture and is part of
+// the key. Strings unused for a while are dropped.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlPtr.h"
 #include "engine/sdl/TextLayout.h"
+#include "engine/sdl/TextLayoutCache.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -30,12 +32,18 @@ public:
 
     // `unitsToPixels`: output pixels per local unit of the text (letterbox scale times the item's own scale).
     // `scaled`: the item is drawn at other than its own size (a scale tween), so its font size may snap.
+    // `language`: the UI's language tag (a label may name its own).
     void Build(const Text& text, Rect rect, Color color, float unitsToPixels, bool scaled,
-               std::vector<TextQuad>& out);
-    // The runs a Text stands for: its rich-text markup parsed (when richText is on), sizes in font pixels.
-    // faceBold: the label's font resource maps to a bold face (see FontLibrary::FaceOf).
-    static std::vector<StyledRun> RunsOf(const Text& text, Color color, float fontPixelsPerUnit,
-                                         bool faceBold = false);
+               std::string_view language, std::vector<TextQuad>& out);
+    // The label as it is drawn: fitted and laid out in font pixels, with the pixels per local unit that map
+    // them back into the label's rect (x right, y down from the rect's top-left corner). Null when the label
+    // draws nothing.
+    struct Placement {
+        const FittedText* fitted = nullptr;
+        float pixelsPerUnit = 1;
+    };
+    static Placement Place(TextLayoutCache& layouts, const Text& text, Rect rect, float unitsToPixels,
+                           bool scaled, std::string_view language);
     // The pixel size a label is rendered at. A scaled label snaps to a ladder of sizes, so that one growing
     // in a tween reuses a few faces and strings instead of making new ones every frame; otherwise it is
     // exact.
@@ -43,6 +51,7 @@ public:
 
     void EndFrame(uint64_t frame);
     size_t CachedStrings() const { return _strings.size(); }
+    TextLayoutCache& Layouts() { return _layouts; }
 
 private:
     struct CachedString {
@@ -54,6 +63,7 @@ private:
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
+    TextLayoutCache _layouts;
     bool _bakeColour;
     std::unordered_map<std::string, CachedString> _strings;
     uint64_t _frame = 0;

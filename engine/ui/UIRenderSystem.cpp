@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/TextLanguage.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void UIRenderSystem::Shutdown() {
 
 void UIRenderSystem::RenderNow() {
     _builder.Build(_engine.scene(), _list);
+    if (const TextLanguage* language = _engine.FindSystem<TextLanguage>()) _list.textLanguage = language->Tag();
     Renderer().Render(_list);
 }
 

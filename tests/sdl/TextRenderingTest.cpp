@@ -160,6 +160,7 @@ protected:
     TextLayout::Params params;
 
     TextLayoutResult Lay(const std::string& text, float boxWidth, int px = 40) {
+        params.chain = &Fonts().ChainOf("Default");
         params.boxWidth = boxWidth;
         params.boxHeight = 1000;
         params.alignment = TextAnchor::UpperLeft;
@@ -209,14 +210,17 @@ TEST_F(TextLayoutTest, AccentedLatinAndCyrillicAreSingleGlyphsOfTheFont) {
     // Read as UTF-8, "é" is one glyph about as wide as "e"; read byte by byte it would be two.
     const float e = Lay("e", 1000).width, eAcute = Lay("é", 1000).width;
     EXPECT_NEAR(eAcute, e, e * 0.25f);
-    TTF_Font* font = Fonts().Get({FontFamily::Sans, false, false, 40});
-    ASSERT_NE(font, nullptr);
-    for (Uint32 cp : {0x00E9u, 0x00F1u, 0x00FCu, 0x0416u, 0x044Fu, 0x0401u}) {
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp;
+    const FontLibrary::Request request{&Fonts().ChainOf("Default"), false, false, "en", 40};
+    const int latin = Fonts().FaceFor(request, U'e', TextScript::Latin);
+    ASSERT_GE(latin, 0);
+    for (uint32_t cp : {0x00E9u, 0x00F1u, 0x00FCu, 0x0416u, 0x044Fu, 0x0401u}) {
+        EXPECT_EQ(Fonts().FaceFor(request, cp, TextScripts::ScriptOf(cp)), latin) << std::hex << cp;
+        EXPECT_TRUE(Fonts().Provides(latin, 40, cp)) << std::hex << cp;
     }
     const TextLayoutResult centred = [&] {
         params.alignment = TextAnchor::UpperRight;
         params.boxWidth = 500;
+        params.chain = &Fonts().ChainOf("Default");
         return TextLayout::Lay({StyledRun{"Ёжик", Color::White(), 40, false, false}}, params, Fonts());
     }();
     ASSERT_EQ(centred.segments.size(), 1u);

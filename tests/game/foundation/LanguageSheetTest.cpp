@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/Application.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLanguage.h"
 #include "foundation/ExcelManager.h"
 #include "foundation/FontTable.h"
 #include "foundation/LanguageManager.h"
@@ -176,27 +178,60 @@ TEST_F(LanguageSheetTest, SetLanguageStoresTheNumberAndRefusesNonLanguages) {
 TEST_F(LanguageSheetTest, NamesEachLanguageInItself) {
     using L = SheetLanguageColumn;
     const std::pair<L, const char*> cases[] = {
-        {L::Key, "English"}, {L::En, "English"}, {L::Br, "English"}, {L::PT, "português"}, {L::Ru, "русский"},
-        {L::De, "Deutsch"},  {L::Es, "español"}, {L::MX, "español"}, {L::Fr, "français"},  {L::Kr, "한국인"},
+        {L::Key, "English"},  {L::En, "English"},           {L::PT, "português"},
+        {L::JP, "日本語"},    {L::Thai, "ไทย"},             {L::Ru, "русский"},
+        {L::My, "Bahasa Malaysia"}, {L::Vi, "Tiếng Việt"},  {L::Ar, "العربية"},
+        {L::Tr, "Türkçe"},    {L::Phi, "Filipino"},         {L::CN, "简体中文"},
+        {L::De, "Deutsch"},   {L::IDN, "Bahasa Indonesia"}, {L::Es, "español"},
+        {L::Fr, "français"},  {L::TW, "繁體中文"},          {L::Kr, "한국어"},
+        {L::Br, "português (Brasil)"}, {L::MX, "español (México)"},
     };
     LanguageManager& manager = Manager();
+    std::set<std::string> names;
     for (const auto& [language, name] : cases) {
-        manager.LanguageKey = language;
+        manager.SetLanguage(language);
         EXPECT_EQ(manager.GetNameByKey(), name);
+        if (language != L::Key) {
+            EXPECT_TRUE(names.insert(name).second) << name << " names two languages";
+        }
+        // The renderer is told the language, for its regional glyphs and reading direction.
+        EXPECT_EQ(Engine().System<engine::TextLanguage>().Tag(), SheetLanguageColumnTag(language));
     }
+    EXPECT_EQ(SheetLanguageColumnTag(L::JP), "ja");
+    EXPECT_EQ(SheetLanguageColumnTag(L::TW), "zh-Hant");
+    EXPECT_EQ(SheetLanguageColumnTag(L::CN), "zh-Hans");
+    EXPECT_EQ(SheetLanguageColumnTag(L::Ar), "ar");
 }
 
-TEST(FontTableTest, NamesTheFontFileForTheGamesFont) {
+TEST(FontTableTest, GivesTheGamesFontAnInstalledFontPerScript) {
     engine::Resources::SetRoot({});
     const FontTable shipped = FontTable::Load();
-    EXPECT_EQ(shipped.FileOf(LanguageManager::FontPath), "DejaVuSans-Bold.ttf");
-    EXPECT_EQ(shipped.FileOf("Default"), "DejaVuSans.ttf");
+    using engine::TextScript;
+    const std::string heavy = LanguageManager::FontPath;
+    EXPECT_EQ(shipped.FileOf(heavy), "truetype/dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(shipped.FileFor(heavy, TextScript::Cyrillic), "truetype/dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(shipped.FileFor(heavy, TextScript::Thai), "truetype/noto/NotoSansThai-Bold.ttf");
+    EXPECT_EQ(shipped.FileFor(heavy, TextScript::Arabic), "truetype/noto/NotoSansArabic-Bold.ttf");
+    for (TextScript cjk : {TextScript::Han, TextScript::Hiragana, TextScript::Katakana, TextScript::Hangul})
+        EXPECT_EQ(shipped.FileFor(heavy, cjk), "opentype/noto/NotoSansCJK-Bold.ttc");
+    EXPECT_EQ(shipped.FileOf("Default"), "truetype/dejavu/DejaVuSans.ttf");
+    // Every file of the table is installed by the setup script's packages.
+    for (const auto& [name, chain] : shipped.Table().Chains()) {
+        for (const engine::TextFontEntry& entry : chain) {
+            for (const std::string& file : entry.files) {
+                if (file.empty()) continue;
+                EXPECT_TRUE(std::filesystem::exists("/usr/share/fonts/" + file)) << file;
+            }
+        }
+    }
 
     engine::LogCapture log;
-    const FontTable partial = FontTable::Parse(R"({"A": "a.ttf", "B": 3, "C": ""})");
+    const FontTable partial = FontTable::Parse(R"({"A": "a.ttf", "B": 3, "C": "", "D": [{"scripts": ["Thai"]}]})");
     EXPECT_TRUE(partial.Has("A"));
+    EXPECT_EQ(partial.FileFor("A", TextScript::Thai), "a.ttf") << "a plain file serves every script";
     EXPECT_FALSE(partial.Has("B"));
     EXPECT_FALSE(partial.Has("C"));
+    EXPECT_FALSE(partial.Has("D")) << "an entry without a file is no font";
     EXPECT_FALSE(FontTable::Parse("[1]").Has("A"));
 }
 

@@ -247,9 +247,12 @@ TEST_F(LanguageToolTest, TheTestersDropDownSwitchesLanguages) {
     LanguageDropdown& dropdown = object.AddComponent<LanguageDropdown>();
     Engine().Step(1.0 / 60);
     ASSERT_EQ(dropdown.Options().size(), 20u);
-    EXPECT_EQ(dropdown.Options()[19], "墨西哥");
+    EXPECT_EQ(dropdown.Options()[0], "Key");
+    EXPECT_EQ(dropdown.Options()[3], "日本語");
+    EXPECT_EQ(dropdown.Options()[16], "繁體中文");
+    EXPECT_EQ(dropdown.Options()[19], "español (México)");
     EXPECT_EQ(dropdown.Value(), 2);
-    EXPECT_EQ(caption.text, "葡葡萄牙");
+    EXPECT_EQ(caption.text, "português");
 
     dropdown.SetValue(12);
     EXPECT_EQ(manager.LanguageType(), SheetLanguageColumn::De);
@@ -258,7 +261,11 @@ TEST_F(LanguageToolTest, TheTestersDropDownSwitchesLanguages) {
     EXPECT_EQ(manager.LanguageType(), SheetLanguageColumn::De);
     button.onClick.Invoke();
     EXPECT_EQ(manager.LanguageType(), SheetLanguageColumn::IDN);
-    EXPECT_EQ(caption.text, "印度尼西亚");
+    EXPECT_EQ(caption.text, "Bahasa Indonesia");
+    // Each name is drawn with its own language's glyphs, whatever the UI's language.
+    dropdown.SetValue(17);
+    EXPECT_EQ(caption.text, "한국어");
+    EXPECT_EQ(caption.language, "ko");
 }
 
 TEST(DeviceLocaleTest, TheCountryIsTheLocalesTerritory) {
