@@ -8,6 +8,7 @@
 
 #include "app/PointerScript.h"
 #include "app/ScriptedPointerSource.h"
+#include "app/SessionStats.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerInput.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpriteCatalogue.h"
 #include "engine/storage/Application.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderSystem.h"
 #include "engine/util/Log.h"
@@ -37,6 +39,10 @@ void Fail(const std::string& line) {
 }  // namespace
 
 int GameApp::Run() {
+    // Declared first, so that it outlives the engine whose board it listens to.
+    std::unique_ptr<SessionStats> stats;
+    if (_options.stats) stats = std::make_unique<SessionStats>(SessionStats::Clock::now());
+
     // Bad input is reported before anything starts.
     std::vector<PointerScriptStep> script;
     if (_options.script) {
@@ -97,8 +103,15 @@ int GameApp::Run() {
     }
 
     const uint32_t seed = _options.seed.value_or(std::random_device{}());
-    AppContext context{engine, _options, seed};
+    // A headless run replays exactly: its calendar moves with the frames, not with the machine's speed.
+    std::shared_ptr<const engine::IWallClock> wallClock;
+    if (_options.headless) {
+        wallClock = std::make_shared<engine::GameTimeWallClock>(
+            _options.startTime.value_or(std::chrono::system_clock::now()));
+    }
+    AppContext context{engine, _options, seed, wallClock};
     _assembly.build(context);
+    if (stats) stats->Attach(engine);
     engine::Log::Info("Started {} (seed {}, data in {})", _assembly.name, seed, dataDir.string());
 
     // When a headless run has no frame count, the script's end decides; without either it runs until stopped.
@@ -115,6 +128,7 @@ int GameApp::Run() {
     engine::FramePacer pacer;
     int code = kOk;
     for (long frame = 1;; ++frame) {
+        if (stats) stats->FrameStarted();
         const bool open = pump.Pump();
         const engine::Letterbox box = renderer->CurrentLetterbox();
         mouse.SetMapping(box, window ? window->WindowToPixels(box.OutputWidth(), box.OutputHeight())
@@ -126,8 +140,15 @@ int GameApp::Run() {
             code = kFailure;
         }
         renderer->Present();
+        if (stats) stats->FrameDone();
         if (last) break;
         if (paced) pacer.Wait(interval());
+    }
+    if (stats) {
+        if (const engine::Result<void> written = stats->Write(*_options.stats); !written) {
+            Fail("cannot write the stats " + _options.stats->string() + ": " + written.error());
+            code = kFailure;
+        }
     }
     pump.PauseForQuit();
     return code;
