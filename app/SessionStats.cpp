@@ -1,5 +1,6 @@
 #include "app/SessionStats.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 
@@ -72,7 +73,10 @@ void SessionStats::FrameDone() {
         }
     }
     // Outside the frame's own time: reading the figure is not part of the frame.
-    if (frame == 1 || frame % RssSampleFrames == 0) _residentKb.emplace_back(frame, ResidentKb());
+    const long kb = ResidentKb();
+    if (_residentKb.empty() || std::labs(kb - _residentKb.back().second) >= RssStepKb) {
+        _residentKb.emplace_back(frame, kb);
+    }
 }
 
 std::string SessionStats::Json() const {

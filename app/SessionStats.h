@@ -23,8 +23,9 @@ namespace ornath::app {
 class SessionStats {
 public:
     using Clock = std::chrono::steady_clock;
-    // Resident memory is sampled once every so many frames (and at the first frame and the end).
-    static constexpr long RssSampleFrames = 30;
+    // Resident memory is read after every frame and kept when it has moved by this much since the last
+    // figure kept (and at the first frame and the end), so the file shows when it grows.
+    static constexpr long RssStepKb = 1024;
 
     explicit SessionStats(Clock::time_point started) : _started(started) {}
 

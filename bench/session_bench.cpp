@@ -101,11 +101,17 @@ void Report(const Recording& rec, const nlohmann::json& stats, const session::Ap
     std::printf("slowest frames (number: ms):");
     for (size_t i = 0; i < std::min<size_t>(12, order.size()); ++i)
         std::printf(" %zu: %.1f", order[i] + 1, frames[order[i]]);
-    std::printf("\nresident memory (frame: MB):");
+    // Where the resident memory grew: the figure after the first frame, the largest rises and the end.
     const nlohmann::json& resident = stats["residentKb"];
-    for (size_t i = 0; i < resident.size(); i += std::max<size_t>(1, resident.size() / 12))
-        std::printf(" %ld: %.1f", resident[i][0].get<long>(), resident[i][1].get<long>() / 1024.0);
-    std::printf(" end: %.1f\n", resident.back()[1].get<long>() / 1024.0);
+    std::vector<std::pair<long, long>> rises;  // rise in kB, frame
+    for (size_t i = 1; i < resident.size(); ++i)
+        rises.emplace_back(resident[i][1].get<long>() - resident[i - 1][1].get<long>(), resident[i][0].get<long>());
+    std::sort(rises.rbegin(), rises.rend());
+    std::printf("\nresident memory: %.1f MB after frame 1, largest rises (frame: +MB):",
+                resident.front()[1].get<long>() / 1024.0);
+    for (size_t i = 0; i < std::min<size_t>(10, rises.size()) && rises[i].first > 0; ++i)
+        std::printf(" %ld: %+.1f", rises[i].second, rises[i].first / 1024.0);
+    std::printf(", %.1f MB at the end\n", resident.back()[1].get<long>() / 1024.0);
     std::fflush(stdout);
 }
 

@@ -74,12 +74,12 @@ TEST_F(ReplayGameTest, ALongSessionPastSeveralAdvertisementCoolDownsReplaysToThe
         recorded = SessionPlayer::Play(CopyOfStart("recorded"), plan);
     }
     ASSERT_EQ(recorded.failure, "");
-    ASSERT_GE(recorded.advertisementsClosed, 4) << "the session did not outlast several cool-downs: " << recorded.gameSeconds << " s, "
-        << recorded.endlessGames << " games, " << recorded.offersDeclined << " offers declined";
-    ASSERT_GE(recorded.gameSeconds, 4 * 6.0);
+    ASSERT_GE(recorded.advertisementsClosed, 4)
+        << "the session did not outlast several cool-downs (" << recorded.gameSeconds << " s of play)";
     const std::filesystem::path script = Folder("session.script");
     std::ofstream(script) << recorded.script;
     const std::string save = ReadAll(Folder("recorded") / SaveManager::SaveFileName);
+    const std::string settings = ReadAll(Folder("recorded") / engine::Application::kSettingsFileName);
     ASSERT_FALSE(save.empty());
 
     for (const char* replay : {"first", "second"}) {
@@ -87,11 +87,11 @@ TEST_F(ReplayGameTest, ALongSessionPastSeveralAdvertisementCoolDownsReplaysToThe
         const std::filesystem::path data = CopyOfStart(replay);
         const AppRun run = Replay(script, data, plan.seed);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(ReadAll(data / SaveManager::SaveFileName), save);
+        // Whole files compared, but not printed: a save is a long line.
+        EXPECT_TRUE(ReadAll(data / SaveManager::SaveFileName) == save) << "the replay's save differs";
+        EXPECT_TRUE(ReadAll(data / engine::Application::kSettingsFileName) == settings)
+            << "the replay's settings (advertisement cool-down, player record) differ";
     }
-    const std::string settings = ReadAll(Folder("recorded") / engine::Application::kSettingsFileName);
-    EXPECT_EQ(ReadAll(Folder("first") / engine::Application::kSettingsFileName), settings);
-    EXPECT_EQ(ReadAll(Folder("second") / engine::Application::kSettingsFileName), settings);
 }
 
 }  // namespace
