@@ -52,7 +52,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
 
         PointerScriptStep step;
         if (!ParseNumber(w[0], step.time) || step.time < 0)
-            return fail("'" + std::string(w[0]) + "' is not a time in seconds");
+            return fail(std::string("'").append(w[0]).append("' is not a time in seconds"));
         if (step.time < lastTime) return fail("times must not go backwards");
         if (w.size() < 2) return fail("missing action (press, move or release)");
         if (w[1] == "press") {
@@ -62,7 +62,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
         } else if (w[1] == "release") {
             step.action = PointerScriptStep::Action::Release;
         } else {
-            return fail("unknown action '" + std::string(w[1]) + "' (press, move or release)");
+            return fail(std::string("unknown action '").append(w[1]).append("' (press, move or release)"));
         }
         if (w.size() == 2 && step.action == PointerScriptStep::Action::Release) {
             step.hasPosition = false;
@@ -71,7 +71,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
             if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return fail("X and Y must be numbers");
             step.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
-            return fail(std::string(w[1]) + " needs X Y");
+            return fail(std::string(w[1]).append(" needs X Y"));
         }
         lastTime = step.time;
         steps.push_back(step);
