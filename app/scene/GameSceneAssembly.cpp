@@ -8,12 +8,12 @@
 #include "app/scene/ServicesBuilder.h"
 #include "data/SaveManager.h"
 #include "engine/util/Log.h"
-#include "sdk/common/SdkServices.h"
-#include "services/PlayManStore.h"
-#include "services/ServiceRuntime.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/TutorialSystem.h"
 #include "screens/GameplayUICanvas.h"
+#include "sdk/common/SdkServices.h"
+#include "services/PlayManStore.h"
+#include "services/ServiceRuntime.h"
 
 namespace ornath::app {
 
