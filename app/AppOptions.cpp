@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/time/DateTime.h"
+
 namespace ornath::app {
 
 namespace {
@@ -37,12 +39,21 @@ std::string AppOptions::Usage() {
            "  --level N          start straight into level N (default: the main menu)\n"
            "  --endless          start straight into the endless game\n"
            "  --demo             show the small demonstration scene instead of the game\n"
+           "  --start-time TIME  headless only: the calendar starts at TIME, local \"yyyy-MM-dd HH:mm:ss\"\n"
+           "                     (default: the real time)\n"
+           "  --stats FILE       at the end, write the frame times, the start-up times and the peak\n"
+           "                     resident memory to FILE (JSON)\n"
            "  --help             show this help\n"
            "\n"
            "A headless run stops after --frames, else one second after the script's last line, else when\n"
            "interrupted. The game steps 60 frames per second of game time: at real speed in a window (and "
            "in\n"
            "a headless run that only an interrupt ends), as fast as it can otherwise.\n"
+           "\n"
+           "A headless run's calendar (daily gifts, advertisement cool-downs) starts at the real time or at\n"
+           "--start-time and then moves with the game's frames, 1/60 s each, however fast they are drawn: the\n"
+           "same --seed, --script, --start-time and data folder give the same frames and the same save on any\n"
+           "machine. A window keeps the real clock.\n"
            "\n"
            "Script lines: TIME ACTION [X Y]\n"
            "  TIME    seconds of game time since the start (non-decreasing)\n"
@@ -94,12 +105,19 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
                        std::to_string(std::numeric_limits<int>::max()) + ")";
             if (!n || *n < 1) return name + ": '" + std::string(*v) + "' is not a level number (1 or more)";
             o.level = *n;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--script") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--script" || arg == "--stats") {
             const auto v = value();
             if (!v || v->empty()) return name + " needs a path";
             if (arg == "--data-dir") o.dataDir = std::filesystem::path(*v);
             if (arg == "--screenshot") o.screenshot = std::filesystem::path(*v);
             if (arg == "--script") o.script = std::filesystem::path(*v);
+            if (arg == "--stats") o.stats = std::filesystem::path(*v);
+        } else if (arg == "--start-time") {
+            const auto v = value();
+            if (!v) return name + " needs a time";
+            const auto at = engine::ParseDateTime(*v);
+            if (!at) return name + ": '" + std::string(*v) + "' is not a time like 2024-06-11 09:30:00";
+            o.startTime = *at;
         } else if (arg == "--seed") {
             const auto v = value();
             if (!v) return name + " needs a number";
@@ -124,6 +142,7 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
         }
     }
     if (o.endless && o.level) return "--endless and --level cannot be used together";
+    if (o.startTime && !o.headless) return "--start-time needs --headless (a window keeps the real clock)";
     return o;
 }
 

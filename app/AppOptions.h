@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line. Parsing never exits or prints: it returns the options or one line saying
 // what was wrong, and main decides (a bad option is exit code 2).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,10 @@ struct AppOptions {
     bool endless = false;
     // Shows the small demonstration scene instead of the game.
     bool demo = false;
+    // Where a headless run's calendar starts (it then moves with the frames); none: the real time.
+    std::optional<std::chrono::system_clock::time_point> startTime;
+    // Where the run's frame times, start-up times and peak memory go at its end.
+    std::optional<std::filesystem::path> stats;
     bool help = false;
 
     // Options or the error line (without the program name). Reads only the words, never the file system.

@@ -8,6 +8,7 @@
 
 #include "app/PointerScript.h"
 #include "app/ScriptedPointerSource.h"
+#include "app/SessionStats.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerInput.h"
@@ -24,6 +25,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/FileIO.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderSystem.h"
 #include "engine/util/Log.h"
@@ -39,6 +41,10 @@ void Fail(const std::string& line) {
 }  // namespace
 
 int GameApp::Run() {
+    // Declared first, so that it outlives the engine whose board it listens to.
+    std::unique_ptr<SessionStats> stats;
+    if (_options.stats) stats = std::make_unique<SessionStats>(SessionStats::Clock::now());
+
     // Bad input is reported before anything starts.
     std::vector<PointerScriptStep> script;
     if (_options.script) {
@@ -80,14 +86,15 @@ int GameApp::Run() {
                 engine::Log::Info("Removed {} temporary file(s) left by an earlier run", removed);
             break;
     }
-    const int code = Play(std::move(script), dataDir);
+    const int code = Play(std::move(script), dataDir, stats.get());
     // Settings still pending are written while the folder is still this game's.
     if (const engine::Result<void> saved = engine::Application::Prefs().Save(); !saved)
         engine::Log::Error("Settings changes were lost: {}", saved.error());
     return code;
 }
 
-int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::path& dataDir) {
+int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::path& dataDir,
+                  SessionStats* stats) {
     std::string error;
     const std::unique_ptr<engine::SdlRuntime> sdl = engine::SdlRuntime::Start(!_options.headless, &error);
     if (!sdl) {
@@ -133,8 +140,15 @@ int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::
     }
 
     const uint32_t seed = _options.seed.value_or(std::random_device{}());
-    AppContext context{engine, _options, seed};
+    // A headless run replays exactly: its calendar moves with the frames, not with the machine's speed.
+    std::shared_ptr<const engine::IWallClock> wallClock;
+    if (_options.headless) {
+        wallClock = std::make_shared<engine::GameTimeWallClock>(
+            _options.startTime.value_or(std::chrono::system_clock::now()));
+    }
+    AppContext context{engine, _options, seed, wallClock};
     _assembly.build(context);
+    if (stats) stats->Attach(engine);
     engine::Log::Info("Started {} (seed {}, data in {})", _assembly.name, seed, dataDir.string());
 
     // When a headless run has no frame count, the script's end decides; without either it runs until stopped.
@@ -151,6 +165,7 @@ int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::
     engine::FramePacer pacer;
     int code = kOk;
     for (long frame = 1;; ++frame) {
+        if (stats) stats->FrameStarted();
         const bool open = pump.Pump();
         const engine::Letterbox box = renderer->CurrentLetterbox();
         mouse.SetMapping(box, window ? window->WindowToPixels(box.OutputWidth(), box.OutputHeight())
@@ -162,8 +177,15 @@ int GameApp::Play(std::vector<PointerScriptStep> script, const std::filesystem::
             code = kFailure;
         }
         renderer->Present();
+        if (stats) stats->FrameDone();
         if (last) break;
         if (paced) pacer.Wait(interval());
+    }
+    if (stats) {
+        if (const engine::Result<void> written = stats->Write(*_options.stats); !written) {
+            Fail("cannot write the stats " + _options.stats->string() + ": " + written.error());
+            code = kFailure;
+        }
     }
     pump.PauseForQuit();
     return code;

@@ -13,6 +13,8 @@
 
 namespace ornath::app {
 
+class SessionStats;
+
 class GameApp {
 public:
     enum ExitCode { kOk = 0, kFailure = 1, kBadUsage = 2 };
@@ -26,7 +28,8 @@ public:
 
 private:
     // The run itself, once the data folder is this game's.
-    int Play(std::vector<PointerScriptStep> script, const std::filesystem::path& dataDir);
+    // `stats` (may be null) is owned by Run, so that it outlives the engine made here.
+    int Play(std::vector<PointerScriptStep> script, const std::filesystem::path& dataDir, SessionStats* stats);
 
     AppOptions _options;
     SceneAssembly _assembly;

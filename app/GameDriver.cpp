@@ -39,7 +39,10 @@ GameDriver::GameDriver(GameDriverOptions options)
     engine::Application::SetDataPath(_options.dataDir);
     // A new run of the game: the player record is read again from this data folder.
     PlayManStore::ResetInstance();
-    if (_options.wallClock) PlayManStore::SetWallClock(_options.wallClock);
+    // As in a headless run of the executable: the calendar starts now and moves with the frames.
+    if (!_options.wallClock) {
+        _options.wallClock = std::make_shared<engine::GameTimeWallClock>(std::chrono::system_clock::now());
+    }
 
     _engine = std::make_unique<engine::Engine>();
     _engine->System<engine::PointerInput>().SetSource(_options.pointerSource ? _options.pointerSource
@@ -47,7 +50,8 @@ GameDriver::GameDriver(GameDriverOptions options)
     _engine->System<engine::EventSystem>();
     _engine->System<engine::AudioSystem>();
     engine::SpriteCatalogue::Shared().RegisterNativeSizes(_engine->System<engine::SpriteCatalog>());
-    if (_options.wallClock) _engine->System<ServiceRuntime>().SetWallClock(_options.wallClock);
+    // Before the reward pacing below is made: it reads the clock when it is.
+    _engine->System<ServiceRuntime>().SetWallClock(_options.wallClock);
     if (!_options.randomRewardOffers) {
         // The pacing's every draw lands on the top of its range, which never passes the offer's chance.
         _engine->System<ServiceRuntime>().RewardPoints().SetDraw([](int, int hi) { return hi - 1; });
@@ -61,9 +65,8 @@ GameDriver::GameDriver(GameDriverOptions options)
     _appOptions.level = _options.level;
     _appOptions.endless = !_options.level && !_options.mainMenu;
     _appOptions.dataDir = _options.dataDir;
-    AppContext context{*_engine, _appOptions, _options.seed};
+    AppContext context{*_engine, _appOptions, _options.seed, _options.wallClock};
     _scene = GameSceneAssembly::Build(context);
-    if (_options.wallClock) SaveManager::Instance().SetWallClock(_options.wallClock);
 }
 
 GameDriver::~GameDriver() {

@@ -44,7 +44,8 @@ struct GameDriverOptions {
     // Whether the random reward popup may be offered (after placements and before the level reward menu).
     // Off, the reward pacing always declines, so a scripted game is not interrupted at random.
     bool randomRewardOffers = false;
-    // The calendar "now" of the daily rules; the system clock when none.
+    // The calendar "now" of the daily rules; none: one that starts at the real time and moves with the
+    // frames, as a headless run of the executable has.
     std::shared_ptr<const engine::IWallClock> wallClock = {};
     // Whether the device has a network, as the game's network check sees it. Forced, so that the no-network
     // view never covers a game played on a machine without one unless asked for.

@@ -1,5 +1,7 @@
 #include "app/PointerScript.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -10,35 +12,47 @@ using engine::Result;
 
 namespace {
 
-bool ParseNumber(const std::string& word, double& out) {
-    std::istringstream in(word);
-    in.imbue(std::locale::classic());
-    in >> out;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+// Locale-free and without a stream per number: a long recorded script is read before the first frame.
+bool ParseNumber(std::string_view word, double& out) {
+    if (word.starts_with('+')) word.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+std::vector<std::string_view> WordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        const size_t start = at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        if (at > start) words.push_back(line.substr(start, at - start));
+    }
+    return words;
 }
 
 }  // namespace
 
 Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view text) {
     std::vector<PointerScriptStep> steps;
-    std::istringstream lines{std::string(text)};
-    std::string line;
     int number = 0;
     double lastTime = 0;
-    while (std::getline(lines, line)) {
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t newline = text.find('\n', begin);
+        const size_t stop = newline == std::string_view::npos ? text.size() : newline;
+        const std::string_view line = text.substr(begin, stop - begin);
+        begin = stop + 1;
         ++number;
         auto fail = [&](const std::string& why) {
             return Result<std::vector<PointerScriptStep>>::Error("line " + std::to_string(number) + ": " +
                                                                  why);
         };
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
+        const std::vector<std::string_view> w = WordsOf(line);
         if (w.empty() || w[0].starts_with("#")) continue;
 
         PointerScriptStep step;
         if (!ParseNumber(w[0], step.time) || step.time < 0)
-            return fail("'" + w[0] + "' is not a time in seconds");
+            return fail(std::string("'").append(w[0]).append("' is not a time in seconds"));
         if (step.time < lastTime) return fail("times must not go backwards");
         if (w.size() < 2) return fail("missing action (press, move or release)");
         if (w[1] == "press") {
@@ -48,7 +62,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
         } else if (w[1] == "release") {
             step.action = PointerScriptStep::Action::Release;
         } else {
-            return fail("unknown action '" + w[1] + "' (press, move or release)");
+            return fail(std::string("unknown action '").append(w[1]).append("' (press, move or release)"));
         }
         if (w.size() == 2 && step.action == PointerScriptStep::Action::Release) {
             step.hasPosition = false;
@@ -57,7 +71,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
             if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return fail("X and Y must be numbers");
             step.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
-            return fail(w[1] + " needs X Y");
+            return fail(std::string(w[1]).append(" needs X Y"));
         }
         lastTime = step.time;
         steps.push_back(step);

@@ -4,6 +4,7 @@
 // demonstration scene with --demo.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/sdl/ClipSynthesiser.h"
+#include "engine/time/WallClock.h"
 
 namespace ornath::app {
 
@@ -18,6 +20,8 @@ struct AppContext {
     engine::Engine& engine;
     const AppOptions& options;
     uint32_t seed;  // --seed, or one drawn at start-up
+    // The calendar "now" of every date-based rule of the run; null leaves each on the system clock.
+    std::shared_ptr<const engine::IWallClock> wallClock = {};
 };
 
 struct SoundClip {

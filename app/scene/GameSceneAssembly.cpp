@@ -6,10 +6,14 @@
 #include "app/scene/GameSounds.h"
 #include "app/scene/ManagersBuilder.h"
 #include "app/scene/ServicesBuilder.h"
+#include "data/SaveManager.h"
 #include "engine/util/Log.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/TutorialSystem.h"
 #include "screens/GameplayUICanvas.h"
+#include "sdk/common/SdkServices.h"
+#include "services/PlayManStore.h"
+#include "services/ServiceRuntime.h"
 
 namespace ornath::app {
 
@@ -30,10 +34,18 @@ GameScene GameSceneAssembly::Build(AppContext& context) {
     engine::Scene& scene = engine.scene();
     engine.System<GameRandom>().random().Seed(context.seed);
     GamePrefabs::Register(engine.prefabs());
+    if (context.wallClock) {
+        // Every reader of "now" gets the one clock before anything has read it: the player record is
+        // made on first use, and the save reads the file when the managers wake.
+        PlayManStore::SetWallClock(context.wallClock);
+        engine.System<ServiceRuntime>().SetWallClock(context.wallClock);
+        engine.System<sdk::SdkServices>().LocalRemote().SetWallClock(context.wallClock);
+    }
 
     GameScene built;
     built.tutorial = LoadTutorial();
     built.managers = &ManagersBuilder::Build(scene, built.tutorial);
+    if (context.wallClock) built.managers->GetComponent<SaveManager>()->SetWallClock(context.wallClock);
     built.services = ServicesBuilder::Build(engine, context.seed);
     built.gameplay = GameplayCanvasBuilder::Build(scene, built.tutorial);
     built.menus = MenusCanvasBuilder::Build(

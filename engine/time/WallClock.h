@@ -33,4 +33,19 @@ class ManualWallClock final : public IWallClock {
     std::chrono::system_clock::time_point _now{};
 };
 
+// The calendar of a run that must replay exactly (a headless run, a scripted game): it starts at `start`
+// and then moves only with the current engine's game time (its unscaled seconds, which every frame's
+// step adds to), so the dates a run sees depend on its frames, never on how fast the machine ran them.
+// Without a current engine it reads `start`.
+class GameTimeWallClock final : public IWallClock {
+  public:
+    explicit GameTimeWallClock(std::chrono::system_clock::time_point start) : _start(start) {}
+
+    std::chrono::system_clock::time_point Now() const override;
+    std::chrono::system_clock::time_point Start() const { return _start; }
+
+  private:
+    std::chrono::system_clock::time_point _start;
+};
+
 }  // namespace engine

@@ -95,6 +95,7 @@ void EventSystem::ProcessPress() {
     _data.pointerPress = pressTarget;
     // A down handler may have destroyed what was hit; the drag target is looked up from what is left.
     _data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(_data.rawPointerPress.Get());
+    if (pressTarget || _data.pointerDrag) ++_pressesHandled;
 }
 
 void EventSystem::ProcessMove() {

@@ -11,6 +11,7 @@
 // - release: pointer-up on pointerPress, click when the release is over the same click handler, end-drag
 //   when dragging, then pointer-exit.
 // Hover is not tracked while the pointer is up (a touch screen has none).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -46,6 +47,9 @@ public:
     // Everything under the pointer this frame, front to back.
     const std::vector<RaycastResult>& CurrentHits() const { return _hits; }
     const PointerEventData& PointerData() const { return _data; }
+    // Presses that reached a handler (a pointer-down, click or drag handler on the hit or above it) since
+    // the start: the moment a game first answers a touch.
+    uint64_t PressesHandled() const { return _pressesHandled; }
 
 private:
     void Process();
@@ -63,6 +67,7 @@ private:
     std::vector<RaycastResult> _hits;
     PointerEventData _data;
     Vector2 _lastPosition;
+    uint64_t _pressesHandled = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,12 @@ std::string TextOf(const RemoteDefaultValue& value) {
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path dataFolder, const engine::IWallClock* clock)
-    : _overrideFile(std::move(dataFolder) / kOverrideFileName), _clock(clock ? *clock : _systemClock) {}
+    : _overrideFile(std::move(dataFolder) / kOverrideFileName), _clock(clock ? clock : &_systemClock) {}
+
+void LocalRemoteConfig::SetWallClock(std::shared_ptr<const engine::IWallClock> clock) {
+    _sharedClock = std::move(clock);
+    _clock = _sharedClock ? _sharedClock.get() : &_systemClock;
+}
 
 void LocalRemoteConfig::SetDefaultsAsync(const std::vector<RemoteDefault>& defaults,
                                          std::function<void(const TaskResult&)> onDone) {
@@ -47,7 +52,7 @@ void LocalRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
 }
 
 TaskResult LocalRemoteConfig::CompleteFetch(FetchOutcome outcome, std::chrono::seconds cacheExpiration) {
-    const auto now = _clock.Now();
+    const auto now = _clock->Now();
     switch (outcome) {
         case FetchOutcome::Pending:
             _info.lastFetchStatus = LastFetchStatus::Pending;

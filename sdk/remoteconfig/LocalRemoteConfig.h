@@ -11,6 +11,7 @@
 // the main-thread queue, the fetch after `fetchSeconds` of engine time.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     // The clock stamps fetch and throttling times; without one the system clock is used. A given clock
     // must outlive this object.
     explicit LocalRemoteConfig(std::filesystem::path dataFolder, const engine::IWallClock* clock = nullptr);
+    // A clock shared with the rest of the run (null: the system clock again).
+    void SetWallClock(std::shared_ptr<const engine::IWallClock> clock);
 
     void SetNextFetchOutcome(FetchOutcome outcome) { _nextOutcome = outcome; }
     void SetFetchSeconds(double seconds) { _fetchSeconds = seconds; }
@@ -57,7 +60,8 @@ private:
 
     std::filesystem::path _overrideFile;
     engine::SystemWallClock _systemClock;
-    const engine::IWallClock& _clock;
+    std::shared_ptr<const engine::IWallClock> _sharedClock;
+    const engine::IWallClock* _clock;
     CallRecorder _calls;
     AnswerQueue _answers;
 

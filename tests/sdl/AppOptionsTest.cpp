@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "engine/time/DateTime.h"
 #include "support/TempDir.h"
 
 namespace engine::sdltest {
@@ -107,6 +108,28 @@ TEST(AppOptionsTest, PathsMustNameWhatTheOptionTakes) {
         ASSERT_TRUE(error) << c.args[1];
         EXPECT_NE(error->find(c.error), std::string::npos) << *error;
         EXPECT_EQ(error->find('\n'), std::string::npos);
+    }
+}
+
+TEST(AppOptionsTest, APinnedStartTimeIsForHeadlessRunsAndStatsNeedAFile) {
+    const auto parsed = Parse({"--headless", "--start-time", "2024-06-11 09:30:00", "--stats=/tmp/s.json"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+    const AppOptions& o = std::get<AppOptions>(parsed);
+    EXPECT_EQ(o.startTime, engine::ParseDateTime("2024-06-11 09:30:00"));
+    EXPECT_EQ(o.stats, "/tmp/s.json");
+    const AppOptions defaults = std::get<AppOptions>(Parse({"--headless"}));
+    EXPECT_FALSE(defaults.startTime || defaults.stats);
+
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--start-time", "2024-06-11 09:30:00"},  // a window keeps the real clock
+          {"--headless", "--start-time", "yesterday"},
+          {"--headless", "--start-time", "2024-02-30 10:00:00"},
+          {"--headless", "--start-time"},
+          {"--headless", "--stats"},
+          {"--headless", "--stats="}}) {
+        const auto bad = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(bad)) << args.back();
+        EXPECT_EQ(std::get<std::string>(bad).find('\n'), std::string::npos);
     }
 }
 

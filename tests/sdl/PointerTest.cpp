@@ -126,6 +126,17 @@ TEST(PointerScriptTest, ParsesTimedStepsAndSkipsCommentsAndBlanks) {
     EXPECT_FALSE(parsed.value()[2].hasPosition);
 }
 
+TEST(PointerScriptTest, ReadsWindowsLineEndsTabsAndEveryPlainNumberForm) {
+    const auto parsed = PointerScript::Parse("0.5\tpress +540 9.6e2\r\n1 release\r\n2 move 1. .5");
+    ASSERT_TRUE(parsed) << parsed.error();
+    ASSERT_EQ(parsed.value().size(), 3u);
+    EXPECT_EQ(parsed.value()[0].position, (engine::Vector2{540, 960}));
+    EXPECT_FALSE(parsed.value()[1].hasPosition);
+    EXPECT_EQ(parsed.value()[2].position, (engine::Vector2{1, 0.5f}));
+    for (const char* bad : {"0 press inf 2\n", "0 press nan 2\n", "0 press 1,5 2\n", "0x1 press 1 2\n"})
+        EXPECT_FALSE(PointerScript::Parse(bad)) << bad;
+}
+
 TEST(PointerScriptTest, ReportsTheFirstBadLineByNumber) {
     const struct {
         const char* text;

@@ -109,9 +109,10 @@ void WriteMove(std::ostream& out, int move, const BotBoard& board, const std::ve
     }
 }
 
-// The daily rules see one calendar day in every run, so a run depends on nothing but the level and seed.
+// Every run starts on one calendar day and moves with its frames, as a headless run of the game does, so a
+// run depends on nothing but the level and seed (advertisement cool-downs run out after the same moves).
 std::shared_ptr<const engine::IWallClock> FixedClock() {
-    return std::make_shared<engine::ManualWallClock>(
+    return std::make_shared<engine::GameTimeWallClock>(
         engine::ParseDateTime("2024-06-11 09:30:00").value_or(std::chrono::system_clock::time_point{}));
 }
 

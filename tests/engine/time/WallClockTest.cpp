@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
+#include "engine/core/Engine.h"
 #include "support/ScopedTimeZone.h"
 
 namespace engine {
@@ -120,6 +124,30 @@ TEST(ManualWallClockTest, MovesOnlyWhenTold) {
     EXPECT_EQ(clock.Now(), Utc(2024, 3, 6, 12h));
     manual.Set(Utc(2020, 1, 1));
     EXPECT_EQ(clock.Now(), Utc(2020, 1, 1));
+}
+
+TEST(GameTimeWallClockTest, MovesWithTheEnginesStepsAndNotWithRealTime) {
+    const auto start = Utc(2024, 6, 11, 9h, 30min);
+    const GameTimeWallClock clock(start);
+    EXPECT_EQ(clock.Now(), start) << "no engine yet";
+    {
+        Engine engine;
+        EXPECT_EQ(clock.Now(), start);
+        engine.Advance(90);  // a minute and a half of 1/60 s frames
+        const auto afterSteps = clock.Now();
+        EXPECT_LT(abs(afterSteps - (start + 90s)), 1ms);
+        // However long the machine takes between frames, only a step moves the calendar.
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(clock.Now(), afterSteps);
+        engine.Step(1.0 / 60);
+        EXPECT_GT(clock.Now(), afterSteps);
+        // A scaled (paused) game still moves the calendar: it follows real, unscaled frame time.
+        engine.time().timeScale = 0;
+        const auto paused = clock.Now();
+        engine.Advance(10);
+        EXPECT_LT(abs(clock.Now() - (paused + 10s)), 1ms);
+    }
+    EXPECT_EQ(clock.Now(), start) << "the engine is gone";
 }
 
 }  // namespace

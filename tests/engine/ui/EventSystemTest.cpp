@@ -129,6 +129,25 @@ TEST_F(EventSystemTest, ClickBubblesFromAChildGraphicAndIsStoppedByWhatLiesOnTop
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventSystemTest, CountsThePressesThatReachAHandler) {
+    int clicks = 0;
+    MakeButton("button", *canvas, {300, 960}, {200, 100}, &clicks);
+    MakeImage("picture", *canvas, {800, 960}, {200, 100});  // catches hits, handles nothing
+    GameObject& swipe = MakeImage("swipe", *canvas, {540, 300}, {600, 200}).gameObject();
+    swipe.AddComponentWith<SwipeArea>([this](SwipeArea& a) { a.log = &log; });
+
+    pointer.Tap({800, 960}).Tap({540, 1700});  // the picture, then nothing at all
+    Play();
+    EXPECT_EQ(events->PressesHandled(), 0u);
+    pointer.Tap({300, 960});
+    Play();
+    EXPECT_EQ(events->PressesHandled(), 1u);
+    pointer.Press({540, 300}).MoveTo({700, 300}, 3).Release();  // a drag handler takes a press too
+    Play();
+    EXPECT_EQ(events->PressesHandled(), 2u);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, NonInteractableButtonsAndGroupsSwallowClicks) {
     int clicks = 0;
     GameObject& panel = MakeBox("panel", *canvas, {540, 960}, {1080, 1920});
