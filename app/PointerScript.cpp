@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace ornath::app {
@@ -15,6 +16,11 @@ bool ParseNumber(const std::string& word, double& out) {
     in.imbue(std::locale::classic());
     in >> out;
     return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
+// Positions are kept as floats: a number beyond a float's range would turn into an endless coordinate.
+bool ParseCoordinate(const std::string& word, double& out) {
+    return ParseNumber(word, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
             step.hasPosition = false;
         } else if (w.size() == 4) {
             double x = 0, y = 0;
-            if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return fail("X and Y must be numbers");
+            if (!ParseCoordinate(w[2], x) || !ParseCoordinate(w[3], y)) return fail("X and Y must be numbers");
             step.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             return fail(w[1] + " needs X Y");
