@@ -1,5 +1,6 @@
 // The reward pacing: its three tables (the take table resource config/xxxx, and the remote texts "xxxx",
-// "xxxx_Lim", "xxxx_XBane") and its stored cool-down end. The first byte picks what the rest is.
+// "xxxx_Lim", "xxxx_XBane") and the stored cool-down ends (its own and the advertisements'). The first byte
+// picks what the rest is.
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -7,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Application.h"
 #include "engine/time/DateTime.h"
+#include "services/AdManagerBase.h"
+#include "services/PlatformServices.h"
 #include "services/RewardPointsJson.h"
 #include "services/RewardPointsManager.h"
 #include "services/ServiceRuntime.h"
@@ -30,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ornath::fuzz::FreshDataFolder();
     engine::Engine engine;
-    if (what == 3) engine::Application::Prefs().SetString("Xxxs_Revenue_fixLastTime", text);
+    if (what == 3) {
+        engine::Application::Prefs().SetString("Xxxs_Revenue_fixLastTime", text);
+        engine::Application::Prefs().SetString(AdManagerBase::CooldownKey, text);
+    }
     RewardPointsManager& points = RewardPointsManager::Instance();
     points.SetDraw([](int lo, int hi) { return hi > lo ? lo + (hi - lo) / 2 : lo; });
     if (what == 0) points.ApplyTakeFixJson(text);
@@ -50,5 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto now = ServiceRuntime::Current().Now();
     FUZZ_CHECK(*end <= now + std::chrono::seconds(RewardPointsManager::MaxCooldownSeconds + 1),
                points.GetCooldownEnd());
+
+    AdManagerBase& ads = *PlatformServices::Instance().adManager;
+    (void)ads.IsCooldownOver();
+    ads.SetCooldown(60);
+    const auto adsEnd = engine::ParseDateTime(ads.GetCooldownTime());
+    FUZZ_CHECK(adsEnd.has_value(), "an advertisement cool-down the manager wrote cannot be read");
+    FUZZ_CHECK(*adsEnd <= now + std::chrono::seconds(AdManagerBase::MaxCooldownSeconds + 1), ads.GetCooldownTime());
     return 0;
 }
