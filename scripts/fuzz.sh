@@ -135,17 +135,19 @@ stack_top() {  # the fault's summary, its first frame, and its first frame in th
     local h=$1 file=$2 out what frames first own
     out=$(timeout 120 "$bin/fuzz_$h" -timeout="$timeout" -rss_limit_mb="$rss_mb" "$file" 2>&1 || true)
     what=$(grep -m1 -E '^SUMMARY: |ERROR: libFuzzer: |FUZZ FINDING: |runtime error: ' <<<"$out" |
-        sed -E 's/^SUMMARY: //; s/^==[0-9]+== ?//; s|[^ ]*/||g; s/ \([^)]*\+0x[0-9a-f]+\)//; s/ \(BuildId: [0-9a-f]+\)//' |
+        sed -E 's/^SUMMARY: //; s/^==[0-9]+== ?//; s/ \([^ ()]*\+0x[0-9a-f]+\)//; s/ \(BuildId: [0-9a-f]+\)//; s|[^ ]*/||g' |
         cut -c1-160 || true)
     # "function (file:line)" per frame, templates' arguments left out, the fault handlers skipped.
     frames=$(awk '/^ +#[0-9]+ 0x[0-9a-f]+ in / {
             fn = $0; sub(/^ +#[0-9]+ 0x[0-9a-f]+ in /, "", fn); where = $NF
             while (gsub(/<[^<>]*>/, "", fn)) {}
-            sub(/\(.*$/, "", fn); gsub(/json_abi_v[0-9_]+::/, "", fn); n = split(where, part, "/")
-            if (fn ~ /^(__sanitizer|__asan|__ubsan|__interceptor|fuzzer::|operator new|malloc|calloc|realloc|abort|raise|__GI_|ornath::fuzz::Fail|LLVMFuzzerTestOneInput)/) next
-            print fn " (" part[n] ")" }' <<<"$out")
+            sub(/\(.*$/, "", fn); sub(/ \/.*$/, "", fn); gsub(/json_abi_v[0-9_]+::/, "", fn); n = split(where, part, "/")
+            if (fn ~ /^(__sanitizer|__asan|__ubsan|__interceptor|fuzzer::|operator new|malloc|calloc|realloc|abort|raise|__GI_|__pthread|pthread_kill|gsignal|ornath::fuzz::Fail)/) next
+            print fn " (" part[n] ")"
+            if (fn ~ /^LLVMFuzzerTestOneInput/) exit }' <<<"$out")
     first=$(grep -vE '\((new_allocator|allocator|alloc_traits)\.h' <<<"$frames" | head -1 | cut -c1-140 || true)
     own=$(grep -vE '^(std|nlohmann|__gnu_cxx|__cxx)|\((new_allocator|stl_|alloc_traits|json\.hpp|basic_string|chrono\.h)' <<<"$frames" | head -1 | cut -c1-140 || true)
+    [[ $own == "$first" ]] && own=
     echo "${what:-no fault on a re-run}${first:+ | at $first}${own:+ | from $own}"
 }
 

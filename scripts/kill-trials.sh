@@ -201,6 +201,6 @@ awk -v grants="${grants[*]}" '
             printf ")"
         }
         printf "\n"
-        for (t in bad) print "  trial " bad[t]
+        for (i = 1; i <= trials; i++) if (i in bad) print "  trial " bad[i]
     }' "$results"
 echo "Per trial (n, kill time, window, lost save, unreadable, lost grants, detail): $results"
