@@ -10,8 +10,9 @@
 # 4), FUZZ_MAX_LEN (largest input in bytes, default 65536), FUZZ_TIMEOUT (seconds one input may take,
 # default 10), FUZZ_RSS_MB (memory limit of one harness, default 2048).
 #
-# Seeds: the shipped assets, the hand-made inputs in fuzz/seeds/<harness>/, and the save and settings a
-# headless game writes on a new data folder (fuzz/seeds/game-session.txt). Dictionaries: fuzz/dict/common.dict,
+# Seeds: the shipped assets, the hand-made inputs in fuzz/seeds/<harness>/, the save and settings a headless
+# game writes on a new data folder (fuzz/seeds/game-session.txt), and that save and the other stored records
+# with the dictionary's boundary values put in. Dictionaries: fuzz/dict/common.dict,
 # fuzz/dict/<harness>.dict and the member names found in the harness's seeds. The corpus grows in
 # build/fuzz/corpus/<harness>/ from run to run; the findings of a run go to build/fuzz/findings/<harness>/.
 # Reproduce one with: build/fuzz/fuzz/fuzz_<harness> <file>
@@ -88,8 +89,42 @@ seed_files() {  # the seed files of one harness
     if [[ -d fuzz/seeds/$1 ]]; then find "fuzz/seeds/$1" -type f | sort; fi
 }
 
+# The dictionary's boundary values put into real records, so a run starts from them: numbers at the 32-bit
+# limit, far dates and deep nesting (20000 levels, within the input size) in the session's save, and the
+# same in the other stored records.
+deep_open=$(printf '[%.0s' $(seq 20000))
+deep_close=${deep_open//[/]}
+boundary_seeds() {  # boundary_seeds HARNESS FOLDER
+    local save=$session/game/save.Ornath n=0
+    case $1 in
+        save_record)
+            for key in Score HighestScore LastPassedLevelId LastPlayLevelId SpawnCount; do
+                sed -E "s/\"$key\":-?[0-9]+/\"$key\":2147483647/" "$save" >"$2/boundary-$key.json"
+            done
+            for key in CoinCount RefreshCount RotateCount Credits; do
+                sed -E "s/\"$key\":\\{\"value\":-?[0-9]+\\}/\"$key\":{\"value\":2147483647}/" "$save" >"$2/boundary-$key.json"
+            done
+            for key in LastGetDailyGiftTime LastFreeDrawTime LastGotDailyFreeCoinsTime; do
+                for date in "1700-1-1" "9999-12-31 23:59:59"; do
+                    n=$((n + 1))
+                    sed -E "s/\"$key\":\"[^\"]*\"/\"$key\":\"$date\"/" "$save" >"$2/boundary-$key-$n.json"
+                done
+            done
+            sed -E "s/\"RandomTypes\":\\[[^]]*\\]/\"RandomTypes\":[$deep_open$deep_close]/" "$save" >"$2/boundary-deep.json"
+            ;;
+        player_record)
+            sed -E 's/"loginDay":[0-9]+/"loginDay":2147483647/' fuzz/seeds/player_record/record.json >"$2/boundary-loginDay.json"
+            ;;
+        settings_store | remote_config) printf '{"a":%s%s}' "$deep_open" "$deep_close" >"$2/boundary-deep.json" ;;
+        level_file)
+            printf '{"Id":1,"Width":9,"RandomTypes":[%s%s]}' "$deep_open" "$deep_close" >"$2/boundary-deep.json"
+            ;;
+    esac
+}
+
 for h in "${harnesses[@]}"; do
     mkdir -p "$corpus/$h" "$dicts"
+    boundary_seeds "$h" "$corpus/$h"
     rm -rf "${findings:?}/$h"
     mkdir -p "$findings/$h"
     for f in $(seed_files "$h"); do
@@ -146,7 +181,15 @@ stack_top() {  # the fault's summary, its first frame, and its first frame in th
             print fn " (" part[n] ")"
             if (fn ~ /^LLVMFuzzerTestOneInput/) exit }' <<<"$out")
     first=$(grep -vE '\((new_allocator|allocator|alloc_traits)\.h' <<<"$frames" | head -1 | cut -c1-140 || true)
-    own=$(grep -vE '^(std|nlohmann|__gnu_cxx|__cxx)|\((new_allocator|stl_|alloc_traits|json\.hpp|basic_string|chrono\.h)' <<<"$frames" | head -1 | cut -c1-140 || true)
+    # The first frame in a source file of the game (or the harness), else in one of its headers.
+    own=$(grep -m1 -E '\.cpp:[0-9]+' <<<"$frames" || true)
+    if [[ -z $own ]]; then
+        own=$(grep -E '\.h:[0-9]+' <<<"$frames" |
+            grep -m1 -vE '\((stl_|new_allocator|alloc|allocator|chrono|basic_string|char_traits|move|unique_ptr|shared_ptr|std_function|invoke|hashtable|ptr_traits|atomic|pthread)' || true)
+    fi
+    own=$(cut -c1-140 <<<"$own")
+    # Where the stack ran out is chance; the recursion shows in the frames.
+    what=${what/stack-overflow in*/stack-overflow}
     [[ $own == "$first" ]] && own=
     echo "${what:-no fault on a re-run}${first:+ | at $first}${own:+ | from $own}"
 }
@@ -164,6 +207,7 @@ for h in "${harnesses[@]}"; do
         for f in "${files[@]}"; do if [[ $(basename "$f") == $kind-* ]]; then n=$((n + 1)); fi; done
         if ((n > 0)); then counts+="$kind $n, "; fi
     done
+    counts=${counts%, }
     printf '%-20s %12s  %s\n' "$h" "${execs:-?}" "${counts:-none}"
     total=$((total + ${#files[@]}))
     # One line per distinct fault, with one reproducer for it.
