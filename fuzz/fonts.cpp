@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::FontLibrary library;
     for (const char* name : {"Default", "Font/Alibaba-PuHuiTi-Heavy", "DejaVuSansMono", ""}) {
         (void)table.FileOf(name);
-        (void)library.FaceOf(name);
+        (void)library.ChainOf(name);
     }
     return 0;
 }
