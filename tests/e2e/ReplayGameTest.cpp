@@ -4,8 +4,10 @@
 // at the frames the recording met them (else its taps would land on other things) and writes the recorded
 // game's save, byte for byte, with the same settings (cool-down ends included).
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,14 +84,20 @@ TEST_F(ReplayGameTest, ALongSessionPastSeveralAdvertisementCoolDownsReplaysToThe
     const std::string settings = ReadAll(Folder("recorded") / engine::Application::kSettingsFileName);
     ASSERT_FALSE(save.empty());
 
-    for (const char* replay : {"first", "second"}) {
-        SCOPED_TRACE(replay);
-        const std::filesystem::path data = CopyOfStart(replay);
-        const AppRun run = Replay(script, data, plan.seed);
+    // The two replays run side by side: each is its own process on its own copy of the folder.
+    const char* const names[] = {"first", "second"};
+    std::vector<std::filesystem::path> folders;
+    std::vector<std::future<AppRun>> runs;
+    for (const char* replay : names) folders.push_back(CopyOfStart(replay));
+    for (const std::filesystem::path& data : folders)
+        runs.push_back(std::async(std::launch::async, [&, data] { return Replay(script, data, plan.seed); }));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const AppRun run = runs[i].get();
         ASSERT_EQ(run.exitCode, 0) << run.err;
         // Whole files compared, but not printed: a save is a long line.
-        EXPECT_TRUE(ReadAll(data / SaveManager::SaveFileName) == save) << "the replay's save differs";
-        EXPECT_TRUE(ReadAll(data / engine::Application::kSettingsFileName) == settings)
+        EXPECT_TRUE(ReadAll(folders[i] / SaveManager::SaveFileName) == save) << "the replay's save differs";
+        EXPECT_TRUE(ReadAll(folders[i] / engine::Application::kSettingsFileName) == settings)
             << "the replay's settings (advertisement cool-down, player record) differ";
     }
 }
