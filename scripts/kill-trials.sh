@@ -41,11 +41,13 @@ mkdir -p "$out"
 
 # The grants in play order: name, window start and end in game time (see the pointer script), and how a
 # claim shows on record. The level reward's tap leaves nothing on record before its coins, so its claim is
-# taken from the kill's time (with half a second's margin after the tap).
+# taken from the kill's time. The tap is at 61.1 s of game time, but a game that misses frames on a loaded
+# machine falls behind the wall clock (1.7 s by then at a load of 11 on 15 cores), so the claim is taken
+# as certain only from 63.5 s; the coins' burst runs on past 64 s, so a grant paid at its end still shows.
 grants=(daily_gift wheel free_coins purchase random_reward level_reward)
 window_start=(7.0 11.0 19.5 22.0 57.0 61.0)
 window_end=(9.5 18.0 21.0 27.0 61.0 65.0)
-level_reward_tap=61.5
+level_reward_tap=63.5
 script_end=$(awk '!/^#/ && NF { t = $1 } END { print t + 1 }' "$script")
 
 field() {  # field JSON KEY: a number, a boolean or a text of the checker's one-line JSON
