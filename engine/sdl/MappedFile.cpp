@@ -1,6 +1,7 @@
 #include "engine/sdl/MappedFile.h"
 
 #include <fstream>
+#include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -18,10 +19,13 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat info {};
-    void* mapping = MAP_FAILED;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        mapping = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    // Only a regular file has a size to trust: a folder or a device read as a stream would hand back
+    // nonsense or never end.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+        ::close(fd);
+        return nullptr;
     }
+    void* mapping = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);  // the mapping keeps the file
     if (mapping != MAP_FAILED) {
         file->_data = static_cast<const uint8_t*>(mapping);
@@ -31,6 +35,8 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     }
 #endif
     // No mapping (another system, or a file that cannot be mapped): one read of the whole file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
     const std::streamoff size = in.tellg();
