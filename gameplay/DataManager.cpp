@@ -2,6 +2,7 @@
 #include "gameplay/GameManager.h"
 
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,17 +20,17 @@ std::string ResourcePath(const std::string& levelPath, int levelId) {
 
 }  // namespace
 
-std::string DataManager::LevelResourcePath(int levelId) const {
-    return ResourcePath(levelPath, levelId);
+bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
+    level = LoadLevelIn(engine::Resources::Root(), levelPath, levelId);
+    return level.has_value();
 }
 
-bool DataManager::LoadLevel(int levelId, std::optional<Level>& level) const {
-    level.reset();
-    const std::string path = LevelResourcePath(levelId);
-    const std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return false;
-    level = ReadLevel(*text, path);
-    return level.has_value();
+std::optional<Level> DataManager::LoadLevelIn(const std::filesystem::path& resourceRoot,
+                                              const std::string& levelPath, int levelId) {
+    const std::string path = ResourcePath(levelPath, levelId);
+    const std::optional<std::string> text = engine::Resources::LoadTextIn(resourceRoot, path);
+    if (!text) return std::nullopt;
+    return ReadLevel(*text, path);
 }
 
 std::optional<Level> DataManager::ReadLevel(std::string_view text, std::string_view source) {
@@ -88,22 +89,35 @@ void DataManager::ConvertMinusYToPlusYAxis(Level& level) {
 }
 
 int DataManager::CountLevelFilesAt(const std::string& levelPath) {
+    return CountLevelFilesIn(engine::Resources::Root(), levelPath);
+}
+
+int DataManager::CountLevelFilesIn(const std::filesystem::path& resourceRoot, const std::string& levelPath) {
     int id = 1;
-    while (id < std::numeric_limits<int>::max() && engine::Resources::Exists(ResourcePath(levelPath, id)))
+    while (id < std::numeric_limits<int>::max() &&
+           !engine::Resources::ResolveIn(resourceRoot, ResourcePath(levelPath, id)).empty())
         ++id;
     return id - 1;
 }
 
 void DataManager::LoadAllLevels() {
     _levels.clear();
-    const int count = CountLevelFiles();
+    std::optional<LevelPreloader::Levels> preloaded;
+    if (const std::shared_ptr<LevelPreloader> preloader = std::exchange(_preloader, nullptr))
+        preloaded = preloader->Take(engine::Resources::Root(), levelPath);
+    const int count = preloaded ? preloaded->fileCount : CountLevelFiles();
     for (int id = 1; id <= count; ++id) {
         std::optional<Level> level;
-        if (!LoadLevel(id, level)) {
+        if (preloaded) {
+            if (static_cast<size_t>(id) <= preloaded->loaded.size())
+                level = std::move(preloaded->loaded[static_cast<size_t>(id) - 1]);
+        } else if (LoadLevel(id, level)) {
+            ConvertMinusYToPlusYAxis(*level);
+        }
+        if (!level) {
             engine::Log::Warning("Level {} did not load; the level list ends at level {}", id, id - 1);
             break;
         }
-        ConvertMinusYToPlusYAxis(*level);
         _levels.push_back(std::move(*level));
         OnLevelDataLoading.Invoke(static_cast<float>(id) / static_cast<float>(count), id == count);
     }

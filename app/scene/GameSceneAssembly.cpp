@@ -7,7 +7,10 @@
 #include "app/scene/ManagersBuilder.h"
 #include "app/scene/ServicesBuilder.h"
 #include "data/SaveManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/util/Log.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/LevelPreloader.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/TutorialSystem.h"
 #include "screens/GameplayUICanvas.h"
@@ -18,7 +21,9 @@
 namespace ornath::app {
 
 SceneAssembly GameSceneAssembly::Assembly() {
-    return {Name, GameLayout::kClear, GameSounds::Clips(), [](AppContext& context) { Build(context); }};
+    auto levels = std::make_shared<LevelPreloader>(engine::Resources::Root(), DataManager::DefaultLevelPath);
+    return {Name, GameLayout::kClear, GameSounds::Clips(),
+            [levels](AppContext& context) { Build(context, levels); }};
 }
 
 std::shared_ptr<TutorialSystem> GameSceneAssembly::LoadTutorial() {
@@ -29,7 +34,7 @@ std::shared_ptr<TutorialSystem> GameSceneAssembly::LoadTutorial() {
     return std::make_shared<TutorialSystem>();
 }
 
-GameScene GameSceneAssembly::Build(AppContext& context) {
+GameScene GameSceneAssembly::Build(AppContext& context, std::shared_ptr<LevelPreloader> levels) {
     engine::Engine& engine = context.engine;
     engine::Scene& scene = engine.scene();
     engine.System<GameRandom>().random().Seed(context.seed);
@@ -44,7 +49,7 @@ GameScene GameSceneAssembly::Build(AppContext& context) {
 
     GameScene built;
     built.tutorial = LoadTutorial();
-    built.managers = &ManagersBuilder::Build(scene, built.tutorial);
+    built.managers = &ManagersBuilder::Build(scene, built.tutorial, std::move(levels));
     if (context.wallClock) built.managers->GetComponent<SaveManager>()->SetWallClock(context.wallClock);
     built.services = ServicesBuilder::Build(engine, context.seed);
     built.gameplay = GameplayCanvasBuilder::Build(scene, built.tutorial);

@@ -15,6 +15,7 @@
 #include "app/scene/MenusCanvasBuilder.h"
 #include "app/scene/ServicesBuilder.h"
 
+class LevelPreloader;
 class TutorialSystem;
 
 namespace ornath::app {
@@ -36,9 +37,11 @@ class GameSceneAssembly {
 public:
     static constexpr const char* Name = "Ornath Blocks";
 
+    // The executable's: it starts reading the level files at once, so they are ready by the first frame.
     static SceneAssembly Assembly();
     // Registers the prefabs, seeds the game's random source with the context's seed and builds the scene.
-    static GameScene Build(AppContext& context);
+    // Without `levels` the level data is read in the first frame.
+    static GameScene Build(AppContext& context, std::shared_ptr<LevelPreloader> levels = nullptr);
 
 private:
     static std::shared_ptr<TutorialSystem> LoadTutorial();

@@ -11,7 +11,8 @@
 
 namespace ornath::app {
 
-engine::GameObject& ManagersBuilder::Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial) {
+engine::GameObject& ManagersBuilder::Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial,
+                                           std::shared_ptr<LevelPreloader> levels) {
     engine::GameObject& managers = scene.CreateGameObject(ObjectName);
     managers.SetActive(false);
     // The save first: it reads the file when it wakes, before anyone can ask it for anything.
@@ -20,7 +21,7 @@ engine::GameObject& ManagersBuilder::Build(engine::Scene& scene, std::shared_ptr
     // which loads the levels and opens the main menu (whose music would otherwise find no clip).
     managers.AddComponent<AudioManager>();
     managers.AddComponent<GameManager>();
-    managers.AddComponent<DataManager>();
+    managers.AddComponentWith<DataManager>([&](DataManager& data) { data.SetPreloader(std::move(levels)); });
     managers.AddComponentWith<SpawnManager>([&](SpawnManager& spawner) {
         // Pieces are made of the same pictured blocks as the board; the libraries, the slot rules and the
         // goal-block chance come from the configuration assets when the spawner wakes.

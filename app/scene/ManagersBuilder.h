@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+class LevelPreloader;
 class TutorialSystem;
 
 namespace ornath::app {
@@ -17,8 +18,10 @@ class ManagersBuilder {
 public:
     static constexpr const char* ObjectName = "GameManagers";
 
-    // `tutorial` is the tutorial asset the spawner, the board, the input and the hand overlay share.
-    static engine::GameObject& Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial);
+    // `tutorial` is the tutorial asset the spawner, the board, the input and the hand overlay share;
+    // `levels`, when given, has been reading the level files since the executable started.
+    static engine::GameObject& Build(engine::Scene& scene, std::shared_ptr<TutorialSystem> tutorial,
+                                     std::shared_ptr<LevelPreloader> levels = nullptr);
 };
 
 }  // namespace ornath::app

@@ -65,6 +65,10 @@ const fs::path& Resources::Root() {
 }
 
 fs::path Resources::Resolve(std::string_view pathWithoutExtension) {
+    return ResolveIn(Root(), pathWithoutExtension);
+}
+
+fs::path Resources::ResolveIn(const fs::path& root, std::string_view pathWithoutExtension) {
     const std::optional<std::string> relative = SafeRelative(pathWithoutExtension);
     if (!relative) {
         const std::string shown(pathWithoutExtension);
@@ -73,7 +77,7 @@ fs::path Resources::Resolve(std::string_view pathWithoutExtension) {
             "Refused resource path \"" + shown + "\": it must be relative and stay inside the assets folder");
         return {};
     }
-    const fs::path base = Root() / *relative;
+    const fs::path base = root / *relative;
     for (const std::string_view extension : kExtensions) {
         fs::path candidate = base;
         candidate += extension;
@@ -88,7 +92,11 @@ bool Resources::Exists(std::string_view pathWithoutExtension) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view pathWithoutExtension) {
-    const fs::path file = Resolve(pathWithoutExtension);
+    return LoadTextIn(Root(), pathWithoutExtension);
+}
+
+std::optional<std::string> Resources::LoadTextIn(const fs::path& root, std::string_view pathWithoutExtension) {
+    const fs::path file = ResolveIn(root, pathWithoutExtension);
     if (file.empty()) return std::nullopt;
     Result<std::string> text = ReadTextFile(file);
     if (!text) {

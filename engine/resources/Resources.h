@@ -29,6 +29,12 @@ class Resources {
 
     // The file that LoadText would read; empty when there is none.
     static std::filesystem::path Resolve(std::string_view pathWithoutExtension);
+
+    // The same under a root given by the caller: these read no shared state, so a worker thread can use
+    // them while the main thread runs.
+    static std::filesystem::path ResolveIn(const std::filesystem::path& root, std::string_view pathWithoutExtension);
+    static std::optional<std::string> LoadTextIn(const std::filesystem::path& root,
+                                                 std::string_view pathWithoutExtension);
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/sdl/MappedFile.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -15,25 +14,15 @@ namespace {
 
 constexpr uint64_t kKeepUnusedFrames = 600;
 
-using Bytes = std::vector<uint8_t>;
-
-std::shared_ptr<Bytes> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    auto bytes =
-        std::make_shared<Bytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return bytes->empty() ? nullptr : bytes;
-}
-
 }  // namespace
 
 struct FontLibrary::Slot {
     FaceInfo info;
     enum class State { Unopened, Ready, Missing } state = State::Unopened;
     bool streamed = false;
-    std::shared_ptr<Bytes> bytes;  // small files: shared by every open size
+    std::shared_ptr<const MappedFile> bytes;  // small files: shared by every open size
     struct OpenFont {
-        std::shared_ptr<Bytes> bytes;  // declared first: the font, closed first, reads from it
+        std::shared_ptr<const MappedFile> bytes;  // declared first: the font, closed first, reads from it
         FontPtr font;
         uint64_t lastUsed = 0;
     };
@@ -114,9 +103,9 @@ TTF_Font* FontLibrary::Get(const FontStyle& requested) {
         open = &it->second;
     } else {
         if (!slot.bytes) {
-            std::weak_ptr<Bytes>& shared = _fileBytes[slot.info.path.string()];
+            std::weak_ptr<const MappedFile>& shared = _fileBytes[slot.info.path.string()];
             slot.bytes = shared.lock();
-            if (!slot.bytes) slot.bytes = ReadAll(slot.info.path);
+            if (!slot.bytes) slot.bytes = MappedFile::Open(slot.info.path);
             shared = slot.bytes;
         }
         if (slot.bytes) {
@@ -126,7 +115,7 @@ TTF_Font* FontLibrary::Get(const FontStyle& requested) {
                     [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
                 slot.sizes.erase(oldest);
             }
-            SDL_RWops* rw = SDL_RWFromConstMem(slot.bytes->data(), static_cast<int>(slot.bytes->size()));
+            SDL_RWops* rw = SDL_RWFromConstMem(slot.bytes->Data(), static_cast<int>(slot.bytes->Size()));
             Slot::OpenFont font{slot.bytes,
                                 FontPtr(rw ? TTF_OpenFontIndexRW(rw, 1, px, slot.info.index) : nullptr)};
             if (font.font) open = &slot.sizes.emplace(px, std::move(font)).first->second;

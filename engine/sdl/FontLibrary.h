@@ -5,8 +5,9 @@
 // some installed font can draw it. A face is a (file, collection index, synthesised style) the table
 // resolves for the text's weight, slant and language.
 //
-// Memory: nothing is opened before a text needs it. Small files are read once and shared by all sizes
-// (a few sizes per face stay open, the least recently used closing first). Large files (the CJK collection
+// Memory: nothing is opened before a text needs it. Small files are mapped (see MappedFile: no copy, and
+// only the pages FreeType reads are loaded) and shared by all sizes (a few sizes per face stay open, the
+// least recently used closing first). Large files (the CJK collection
 // is about 20 MB) are streamed from disk by FreeType and kept open at one size at a time, resized as needed,
 // because each open size of such a face costs megabytes. Faces unused for a while are closed.
 //
@@ -25,6 +26,8 @@
 #include "engine/ui/TextScript.h"
 
 namespace engine {
+
+class MappedFile;
 
 // One face at one size with the shaping settings of a run of text.
 struct FontStyle {
@@ -84,7 +87,7 @@ public:
     size_t FaceCount() const { return _faces.size(); }
     // Font instances open now (one per face and size; one per streamed face).
     size_t OpenFonts() const;
-    // Whether a face's file is being held in memory (false for streamed and unopened faces).
+    // Whether a face's file is being held in memory, mapped or copied (false for streamed and unopened faces).
     bool HoldsFileInMemory(int face) const;
     // Sizes of the face open now.
     size_t OpenSizes(int face) const;
@@ -99,7 +102,7 @@ private:
     TextFontTable _table;
     std::vector<std::unique_ptr<Slot>> _faces;
     std::map<std::tuple<std::string, int, bool, bool>, int> _faceIds;
-    std::map<std::string, std::weak_ptr<std::vector<uint8_t>>> _fileBytes;
+    std::map<std::string, std::weak_ptr<const MappedFile>> _fileBytes;
     uint64_t _frame = 0;
 };
 
