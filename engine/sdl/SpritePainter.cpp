@@ -32,18 +32,39 @@ SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWid
 
 template <class F>
 void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
-    for (int y = 0; y < _h; ++y) {
-        for (int x = 0; x < _w; ++x) {
-            const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
-            // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
-            const float coverage = Clamp01(0.5f - shape(p) * _edgeScale);
-            if (coverage > 0) apply(&_px[(static_cast<size_t>(y) * _w + x) * 4], p, coverage);
+    const float ramp = 0.5f / _edgeScale;  // half the anti-aliasing ramp, in design units
+    for (int ty = 0; ty < _h; ty += kTile) {
+        const int th = std::min(kTile, _h - ty);
+        for (int tx = 0; tx < _w; tx += kTile) {
+            const int tw = std::min(kTile, _w - tx);
+            // The pixel centres of the block lie within `reach` design units of its centre.
+            const Vector2 centre{(tx + tw * 0.5f) / _ppuX, (ty + th * 0.5f) / _ppuY};
+            const float reach = std::hypot((tw - 1) * 0.5f / _ppuX, (th - 1) * 0.5f / _ppuY) * 1.001f;
+            const float d = shape(centre);
+            if (d >= reach + ramp) continue;  // wholly outside
+            const bool inside = d <= -reach - ramp;
+            for (int y = ty; y < ty + th; ++y) {
+                float* row = &_px[(static_cast<size_t>(y) * _w) * 4];
+                for (int x = tx; x < tx + tw; ++x) {
+                    const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
+                    // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
+                    const float coverage = inside ? 1.f : Clamp01(0.5f - shape(p) * _edgeScale);
+                    if (coverage > 0) apply(row + static_cast<size_t>(x) * 4, p, coverage);
+                }
+            }
         }
     }
 }
 
 void SpritePainter::Fill(const Shape& shape, Color color) {
-    Fill(shape, [color](Vector2) { return color; });
+    const float alpha = Clamp01(color.a);
+    ForEachCovered(shape, [&](float* px, Vector2, float coverage) {
+        const float a = alpha * coverage;
+        px[0] = color.r * a + px[0] * (1 - a);
+        px[1] = color.g * a + px[1] * (1 - a);
+        px[2] = color.b * a + px[2] * (1 - a);
+        px[3] = a + px[3] * (1 - a);
+    });
 }
 
 void SpritePainter::Fill(const Shape& shape, const Paint& paint) {
@@ -79,6 +100,24 @@ PixelImage SpritePainter::Finish() const {
         img.rgba[i + 3] = toByte(a);
     }
     return img;
+}
+
+void SpritePainter::FinishArgb(uint32_t* texels, int pitchPixels) const {
+    auto toByte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.f)); };
+    for (int y = 0; y < _h; ++y) {
+        const float* px = &_px[static_cast<size_t>(y) * _w * 4];
+        uint32_t* out = texels + static_cast<size_t>(y) * pitchPixels;
+        for (int x = 0; x < _w; ++x, px += 4) {
+            const float a = px[3];
+            // As in Finish: transparent texels stay white so that filtering never darkens a tint.
+            if (a <= 1e-5f) {
+                out[x] = 0x00FFFFFFu;
+                continue;
+            }
+            const float inv = 1.f / a;
+            out[x] = toByte(a) << 24 | toByte(px[0] * inv) << 16 | toByte(px[1] * inv) << 8 | toByte(px[2] * inv);
+        }
+    }
 }
 
 namespace sdf {

@@ -35,10 +35,18 @@ public:
     void Erase(const Shape& shape);
 
     PixelImage Finish() const;
+    // The same pixels as Finish, written straight into 32-bit ARGB8888 texels (a texture's own format), rows
+    // `pitchPixels` apart.
+    void FinishArgb(uint32_t* texels, int pitchPixels) const;
     int PixelWidth() const { return _w; }
     int PixelHeight() const { return _h; }
 
 private:
+    static constexpr int kTile = 8;  // pixels a side of the blocks a shape is first tested on
+
+    // Calls apply(pixel, point, coverage) for every pixel the shape covers. The shapes' distances grow no
+    // faster than the distance itself, so a block whose centre lies far enough inside or outside is wholly
+    // covered or wholly missed, and is decided from that one sample.
     template <class F>
     void ForEachCovered(const Shape& shape, F&& apply);
 
