@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace ornath::app {
@@ -29,6 +30,11 @@ std::vector<std::string_view> WordsOf(std::string_view line) {
         if (at > start) words.push_back(line.substr(start, at - start));
     }
     return words;
+}
+
+// Positions are kept as floats: a number beyond a float's range would turn into an endless coordinate.
+bool ParseCoordinate(std::string_view word, double& out) {
+    return ParseNumber(word, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ Result<std::vector<PointerScriptStep>> PointerScript::Parse(std::string_view tex
             step.hasPosition = false;
         } else if (w.size() == 4) {
             double x = 0, y = 0;
-            if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return fail("X and Y must be numbers");
+            if (!ParseCoordinate(w[2], x) || !ParseCoordinate(w[3], y)) return fail("X and Y must be numbers");
             step.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             return fail(std::string(w[1]).append(" needs X Y"));

@@ -89,7 +89,7 @@ void DrawExplosion(SpritePainter& p) {
     p.Fill([&](Vector2 q) { return Polygon(q, outer); }, Hex(0xD8361C));
     p.Fill([&](Vector2 q) { return Polygon(q, middle); }, Hex(0xFF8A1E));
     p.Fill([&](Vector2 q) { return Polygon(q, heart); }, Hex(0xFFD23F));
-    p.Fill([](Vector2 q) { return Circle(q, kMid, 13); }, Hex(0xFFF8D6));
+    p.Fill([&](Vector2 q) { return Circle(q, kMid, 13); }, Hex(0xFFF8D6));
 }
 
 // A four-pointed sparkle for flying debris; white, to be tinted.

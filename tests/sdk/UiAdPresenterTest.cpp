@@ -174,7 +174,7 @@ TEST_F(UiAdPresenterTest, ThePanelsSpeakThePlayersLanguageAndFollowAChangeWhileS
     presenter->ShowAdView(AdFormat::Banner, "b", AdViewPosition::BottomCenter);
     mediation->ShowRewardedAd(kRewarded);
     Frame();
-    auto text = [this](engine::GameObject* object) { return object->GetComponent<engine::Text>()->text; };
+    auto text = [](engine::GameObject* object) { return object->GetComponent<engine::Text>()->text; };
     engine::GameObject* banner = presenter->AdView(AdFormat::Banner, "b")->FindChild("Label");
     EXPECT_EQ(text(Child("BadgeText")), "ANZEIGE");
     EXPECT_EQ(text(Child("SkipButton")->FindChild("Caption")), "Überspringen");

@@ -5,10 +5,8 @@
 #include <system_error>
 
 #include "TourPlayer.h"
-#include "app/GesturePointer.h"
 #include "app/scene/GameLayout.h"
 #include "data/SaveManager.h"
-#include "engine/sdl/PointerSampleQueue.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/Application.h"
 #include "engine/time/DateTime.h"
@@ -21,18 +19,6 @@
 #include "gameplay/TutorialSystem.h"
 
 namespace ornath::tour {
-
-// The driver's kind of pointer, kept here so that a drag can be held still for a picture.
-class TourPointer final : public engine::IPointerSource, public app::GesturePointer {
-public:
-    void Press(engine::Vector2 position) override { _queue.Press(position); }
-    void Move(engine::Vector2 position) override { _queue.Move(position); }
-    void Release(engine::Vector2 position) override { _queue.Release(position); }
-    engine::PointerSample Poll() override { return _queue.Poll(); }
-
-private:
-    engine::PointerSampleQueue _queue;
-};
 
 namespace {
 
@@ -73,7 +59,7 @@ app::GameDriver& ScreenshotTour::Start(std::optional<int> level, bool mainMenu, 
     _game.reset();
     // The settings store goes back to its default folder before the last game's folder is removed.
     engine::Application::SetDataPath(engine::Application::DefaultDataPath());
-    _pointer = std::make_unique<TourPointer>();
+    _pointer = std::make_unique<app::DrivenPointer>();
     std::error_code ignored;
     if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ignored);
     _dataDir = FreshFolder();

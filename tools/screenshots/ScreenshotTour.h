@@ -16,8 +16,6 @@
 
 namespace ornath::tour {
 
-class TourPointer;
-
 class ScreenshotTour {
 public:
     explicit ScreenshotTour(std::filesystem::path outDir);
@@ -56,7 +54,7 @@ private:
 
     std::filesystem::path _outDir;
     std::unique_ptr<engine::SdlRenderer> _renderer;
-    std::unique_ptr<TourPointer> _pointer;
+    std::unique_ptr<app::DrivenPointer> _pointer;  // its own, so that a drag can be held still for a picture
     std::unique_ptr<app::GameDriver> _game;
     std::filesystem::path _dataDir;
     std::vector<std::filesystem::path> _taken;
