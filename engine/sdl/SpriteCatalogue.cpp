@@ -299,6 +299,14 @@ PixelImage SpriteCatalogue::Rasterise(std::string_view name, int width, int heig
     return painter.Finish();
 }
 
+void SpriteCatalogue::RasteriseRows(std::string_view name, int width, int height, int firstRow, int rows,
+                                    uint32_t* argb, int pitchPixels) const {
+    const Entry& e = FindOrFallback(name);
+    SpritePainter painter(e.info.naturalSize.x, e.info.naturalSize.y, width, height, firstRow, rows);
+    e.draw(painter);
+    painter.FinishArgb(argb, pitchPixels);
+}
+
 void SpriteCatalogue::RegisterNativeSizes(SpriteCatalog& sizes) const {
     for (const Entry& e : _entries) sizes.SetNativeSize(e.name, e.info.naturalSize);
 }

@@ -47,6 +47,10 @@ public:
     PixelImage Rasterise(std::string_view name, float pixelsPerUnit) const;
     // Draws the sprite stretched to exactly width x height pixels.
     PixelImage Rasterise(std::string_view name, int width, int height) const;
+    // Rows [firstRow, firstRow + rows) of the sprite stretched to width x height pixels, as ARGB8888 texels
+    // `pitchPixels` apart: the pixels Rasterise gives, without holding the whole picture.
+    void RasteriseRows(std::string_view name, int width, int height, int firstRow, int rows, uint32_t* argb,
+                       int pitchPixels) const;
     std::vector<std::string> Names() const;
     // Gives every name's natural size to the engine's size table (what Image::SetNativeSize reads).
     void RegisterNativeSizes(SpriteCatalog& sizes) const;

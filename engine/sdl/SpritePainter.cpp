@@ -23,18 +23,25 @@ SpritePainter::SpritePainter(float designWidth, float designHeight, float pixels
                     static_cast<int>(std::lround(designHeight * pixelsPerUnit))) {}
 
 SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight)
+    : SpritePainter(designWidth, designHeight, pixelWidth, pixelHeight, 0, std::max(1, pixelHeight)) {}
+
+SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight,
+                             int firstRow, int rows)
     : _w(std::max(1, pixelWidth)),
       _h(std::max(1, pixelHeight)),
+      _y0(std::clamp(firstRow, 0, _h - 1)),
+      _rows(std::clamp(rows, 1, _h - _y0)),
       _ppuX(designWidth > 0 ? _w / designWidth : 1.f),
       _ppuY(designHeight > 0 ? _h / designHeight : 1.f),
       _edgeScale(std::sqrt(_ppuX * _ppuY)),
-      _px(static_cast<size_t>(_w) * _h * 4, 0.f) {}
+      _px(static_cast<size_t>(_w) * _rows * 4, 0.f) {}
 
 template <class F>
 void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
     const float ramp = 0.5f / _edgeScale;  // half the anti-aliasing ramp, in design units
-    for (int ty = 0; ty < _h; ty += kTile) {
-        const int th = std::min(kTile, _h - ty);
+    const int end = _y0 + _rows;
+    for (int ty = _y0; ty < end; ty += kTile) {
+        const int th = std::min(kTile, end - ty);
         for (int tx = 0; tx < _w; tx += kTile) {
             const int tw = std::min(kTile, _w - tx);
             // The pixel centres of the block lie within `reach` design units of its centre.
@@ -44,7 +51,7 @@ void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
             if (d >= reach + ramp) continue;  // wholly outside
             const bool inside = d <= -reach - ramp;
             for (int y = ty; y < ty + th; ++y) {
-                float* row = &_px[(static_cast<size_t>(y) * _w) * 4];
+                float* row = &_px[(static_cast<size_t>(y - _y0) * _w) * 4];
                 for (int x = tx; x < tx + tw; ++x) {
                     const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
                     // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
@@ -87,7 +94,7 @@ void SpritePainter::Erase(const Shape& shape) {
 PixelImage SpritePainter::Finish() const {
     PixelImage img;
     img.width = _w;
-    img.height = _h;
+    img.height = _rows;
     img.rgba.resize(_px.size());
     auto toByte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); };
     for (size_t i = 0; i < _px.size(); i += 4) {
@@ -104,7 +111,7 @@ PixelImage SpritePainter::Finish() const {
 
 void SpritePainter::FinishArgb(uint32_t* texels, int pitchPixels) const {
     auto toByte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.f)); };
-    for (int y = 0; y < _h; ++y) {
+    for (int y = 0; y < _rows; ++y) {
         const float* px = &_px[static_cast<size_t>(y) * _w * 4];
         uint32_t* out = texels + static_cast<size_t>(y) * pitchPixels;
         for (int x = 0; x < _w; ++x, px += 4) {
