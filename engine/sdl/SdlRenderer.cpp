@@ -173,8 +173,8 @@ void SdlRenderer::DrawImage(const DrawItem& item) {
         const SpriteTexture st = _sprites.Get(*sprite, map.width, map.height, _letterbox.Scale() * itemScale,
                                               color, std::fabs(itemScale - 1) > 1e-3f);
         texture = st.texture;
-        // The alpha is never in the texels: it fades the copy.
         if (st.tinted) color = {255, 255, 255, color.a};
+        if (st.alphaBaked) color.a = 255;
         // Opaque texels at full alpha need no blending, which is the cheapest copy there is.
         if (st.opaque && color.a == 255) blend = SDL_BLENDMODE_NONE;
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kKeepTexturesFrames = 120;
 constexpr uint64_t kKeepBasesFrames = 300;
-constexpr uint32_t kWhiteRgb = 0xFFFFFFu;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;  // the texels as drawn: no colour, no alpha
 constexpr int kBandRows = 32;
 
 // Maps each destination column (or row) of a nine-slice to a source one: borders keep their scale, the middle
@@ -39,11 +39,11 @@ std::vector<int> SliceMap(int dst, int src, float dstBorder, float srcBorder) {
     return map;
 }
 
-uint32_t Multiply(uint32_t argb, uint32_t rgb) {
+uint32_t Multiply(uint32_t texel, uint32_t colour) {
     auto channel = [&](int shift) {
-        return (((argb >> shift) & 0xFF) * ((rgb >> shift) & 0xFF) + 127) / 255 << shift;
+        return (((texel >> shift) & 0xFF) * ((colour >> shift) & 0xFF) + 127) / 255 << shift;
     };
-    return (argb & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+    return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
@@ -60,32 +60,31 @@ int SpriteTextures::LadderSize(int pixels) {
     return std::clamp(std::max(size, pixels), 1, kMaxScaledSide);
 }
 
-SpriteTexture SpriteTextures::Use(Textures::iterator it, bool tinted) {
+SpriteTexture SpriteTextures::Use(Textures::iterator it) {
     it->second.lastUsed = _now;
-    return {it->second.texture.get(), tinted, it->second.opaque};
+    const uint32_t colour = it->first.colour;
+    return {it->second.texture.get(), _bakeTint && (colour & 0xFFFFFFu) != 0xFFFFFFu, colour >> 24 != 0xFF,
+            it->second.opaque};
 }
 
-std::pair<int, int> SpriteTextures::DrawnSize(const std::string& sprite, int width, int height, uint32_t rgb,
-                                              bool scaled) {
-    if (!scaled) return {width, height};
-    auto it = _streaks.find(KeyView{sprite, width, height, rgb});
-    if (it == _streaks.end()) it = _streaks.emplace(Key{sprite, width, height, rgb}, Streak{_now, _now}).first;
+bool SpriteTextures::Settled(const std::string& sprite, int width, int height, uint32_t colour) {
+    auto it = _streaks.find(KeyView{sprite, width, height, colour});
+    if (it == _streaks.end()) it = _streaks.emplace(Key{sprite, width, height, colour}, Streak{_now, _now}).first;
     Streak& s = it->second;
     if (s.last + 1 < _now) s.since = _now;
     s.last = _now;
-    if (_now - s.since >= kSettleFrames) return {width, height};
-    return {LadderSize(width), LadderSize(height)};
+    return _now - s.since >= kSettleFrames;
 }
 
 SpriteTextures::Textures::iterator SpriteTextures::Nearest(std::string_view sprite, int width, int height,
-                                                           uint32_t rgb) {
+                                                           uint32_t colour) {
     auto it = _textures.lower_bound(KeyView{sprite, 0, 0, 0});
     const auto end = _textures.upper_bound(
-        KeyView{sprite, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kWhiteRgb});
+        KeyView{sprite, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kWhite});
     auto best = _textures.end();
     long bestScore = 0;
     for (; it != end; ++it) {
-        if (it->first.rgb != rgb) continue;
+        if (it->first.colour != colour) continue;
         const long score = std::labs(it->first.width - width) + std::labs(it->first.height - height);
         if (best == _textures.end() || score < bestScore) {
             best = it;
@@ -97,7 +96,7 @@ SpriteTextures::Textures::iterator SpriteTextures::Nearest(std::string_view spri
 
 int SpriteTextures::ColoursAt(std::string_view sprite, int width, int height) const {
     const auto from = _textures.lower_bound(KeyView{sprite, width, height, 0});
-    const auto to = _textures.upper_bound(KeyView{sprite, width, height, kWhiteRgb});
+    const auto to = _textures.upper_bound(KeyView{sprite, width, height, kWhite});
     return static_cast<int>(std::distance(from, to));
 }
 
@@ -105,35 +104,44 @@ SpriteTexture SpriteTextures::Get(const std::string& sprite, int width, int heig
                                   SDL_Color tint, bool scaled) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    uint32_t rgb = _bakeTint ? (uint32_t{tint.r} << 16 | uint32_t{tint.g} << 8 | tint.b) : kWhiteRgb;
-    const auto [w, h] = DrawnSize(sprite, width, height, rgb, scaled);
-    auto hit = _textures.find(KeyView{sprite, w, h, rgb});
-    if (hit != _textures.end()) return Use(hit, _bakeTint);
+    const uint32_t rgb =
+        _bakeTint ? (0xFF000000u | uint32_t{tint.r} << 16 | uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    // A sprite changing size or alpha (a tween) is drawn from a few textures and stretched or faded when
+    // copied; once it keeps one size and alpha for a few frames it gets its own texture, exact and, on a
+    // software renderer, with the alpha in the texels (a faded copy is several times slower than a plain one).
+    const bool faded = _bakeTint && tint.a < 255;
+    const uint32_t withAlpha = (rgb & 0xFFFFFFu) | uint32_t{tint.a} << 24;
+    const bool settled = !(scaled || faded) || Settled(sprite, width, height, withAlpha);
+    const int w = scaled && !settled ? LadderSize(width) : width;
+    const int h = scaled && !settled ? LadderSize(height) : height;
+    uint32_t colour = faded && settled ? withAlpha : rgb;
+    auto hit = _textures.find(KeyView{sprite, w, h, colour});
+    if (hit != _textures.end()) return Use(hit);
 
     // A colour tween would make a texture per step: past a few colours, the white drawing is tinted instead.
-    if (rgb != kWhiteRgb && ColoursAt(sprite, w, h) >= kMaxColoursPerSize) {
-        rgb = kWhiteRgb;
-        auto white = _textures.find(KeyView{sprite, w, h, rgb});
-        if (white != _textures.end()) return Use(white, false);
+    if (colour != kWhite && ColoursAt(sprite, w, h) >= kMaxColoursPerSize) {
+        colour = kWhite;
+        auto white = _textures.find(KeyView{sprite, w, h, colour});
+        if (white != _textures.end()) return Use(white);
     }
-    const bool tinted = _bakeTint && rgb != kWhiteRgb;
     // The first drawing of a frame always goes ahead, so a picture larger than the budget still gets drawn.
     const long cost = DrawingCost(sprite, w, h, outputScale);
     if (_drawnThisFrame > 0 && _drawnThisFrame + cost > kDrawBudgetPerFrame) {
-        // Stand-ins until a later frame draws it: the right shape in another colour tinted when drawing, else
-        // the nearest size.
-        auto white = _textures.find(KeyView{sprite, w, h, kWhiteRgb});
-        auto near = white != _textures.end() ? white : Nearest(sprite, w, h, rgb);
-        if (near == _textures.end()) near = Nearest(sprite, w, h, kWhiteRgb);
+        // Stand-ins until a later frame draws it: the right shape and colour with the alpha applied when
+        // copying, the right shape tinted when copying, else the nearest size.
+        auto near = _textures.find(KeyView{sprite, w, h, rgb});
+        if (near == _textures.end()) near = _textures.find(KeyView{sprite, w, h, kWhite});
+        if (near == _textures.end()) near = Nearest(sprite, w, h, rgb);
+        if (near == _textures.end()) near = Nearest(sprite, w, h, kWhite);
         if (near != _textures.end()) {
             ++_standIns;
-            return Use(near, near->first.rgb != kWhiteRgb);
+            return Use(near);
         }
     }
     _drawnThisFrame += cost;
-    auto created = Create(sprite, w, h, outputScale, rgb);
+    auto created = Create(sprite, w, h, outputScale, colour);
     if (created == _textures.end()) return {};
-    return Use(created, tinted);
+    return Use(created);
 }
 
 long SpriteTextures::DrawingCost(const std::string& sprite, int width, int height, float outputScale) const {
@@ -183,7 +191,7 @@ const SpriteTextures::Base& SpriteTextures::BaseFor(const std::string& sprite, f
 }
 
 SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& sprite, int width, int height,
-                                                          float outputScale, uint32_t rgb) {
+                                                          float outputScale, uint32_t colour) {
     // ARGB8888 is the software target's own format, so copies need no channel swizzling.
     TexturePtr texture(
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -198,8 +206,8 @@ SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& spr
         DrawRows(sprite, width, height, outputScale, y, rows, _band.data());
         const size_t count = static_cast<size_t>(width) * rows;
         for (size_t i = 0; i < count; ++i) {
+            if (colour != kWhite) _band[i] = Multiply(_band[i], colour);
             opaque = opaque && (_band[i] >> 24) == 0xFF;
-            if (rgb != kWhiteRgb) _band[i] = Multiply(_band[i], rgb);
         }
         const SDL_Rect rect{0, y, width, rows};
         SDL_UpdateTexture(texture.get(), &rect, _band.data(), width * 4);
@@ -210,7 +218,8 @@ SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& spr
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     _bytes += bytes;
-    return _textures.insert_or_assign(Key{sprite, width, height, rgb}, Texture{std::move(texture), bytes, _now, opaque})
+    return _textures.insert_or_assign(Key{sprite, width, height, colour},
+                                     Texture{std::move(texture), bytes, _now, opaque})
         .first;
 }
 

@@ -3,8 +3,9 @@
 // size they appear at (crisp at any window size, and copied 1:1, which SDL's software renderer does far
 // faster than a scaled copy); nine-slice sprites are composed at that size from a drawing at the output's
 // scale. With `bakeTint` (software renderers) the image's colour is multiplied into the texels too, because
-// SDL's software colour-modulated blits are several times slower than plain ones; the alpha never is (a fade
-// would make a texture per step), it is applied when drawing.
+// SDL's software colour- and alpha-modulated blits are several times slower than plain ones; an alpha only
+// once it has held still for a few frames (a fade would make a texture per step), until then it is applied
+// when copying.
 //
 // Sprites are drawn straight into their textures, band by band, so no picture is ever held twice. A sprite
 // being scaled (a popup scaling in, a ring growing) is drawn on a ladder of sizes just above its drawn one and
@@ -25,8 +26,9 @@ namespace engine {
 
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
-    bool tinted = false;  // the colour (not the alpha) is already in the texels: draw with white
-    bool opaque = false;  // every texel is opaque: with a full alpha it needs no blending
+    bool tinted = false;      // the colour is already in the texels: draw with white
+    bool alphaBaked = false;  // so is the alpha: draw with opaque white
+    bool opaque = false;      // every texel is opaque: with a full alpha it needs no blending
 };
 
 class SpriteTextures {
@@ -36,7 +38,7 @@ public:
     static constexpr int kMaxScaledSide = 1024;
     static constexpr long kDrawBudgetPerFrame = 160 * 1024;  // pixels of new drawings per frame
     static constexpr size_t kByteBudget = size_t{16} << 20;
-    // Frames a scaled sprite keeps one size before it is drawn at exactly that size.
+    // Frames a scaled or faded sprite keeps one size and alpha before it is drawn at exactly those.
     static constexpr uint64_t kSettleFrames = 8;
     // Colours one sprite size is drawn in before further colours are applied when drawing.
     static constexpr int kMaxColoursPerSize = 16;
@@ -62,17 +64,17 @@ private:
     struct Key {
         std::string sprite;
         int width = 0, height = 0;
-        uint32_t rgb = 0;
+        uint32_t colour = 0;  // ARGB multiplied into the texels
     };
     struct KeyView {
         std::string_view sprite;
         int width = 0, height = 0;
-        uint32_t rgb = 0;
+        uint32_t colour = 0;
         auto operator<=>(const KeyView&) const = default;
     };
     struct KeyLess {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.sprite, k.width, k.height, k.rgb}; }
+        static KeyView View(const Key& k) { return {k.sprite, k.width, k.height, k.colour}; }
         static KeyView View(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
@@ -95,13 +97,14 @@ private:
     };
     using Textures = std::map<Key, Texture, KeyLess>;
 
-    SpriteTexture Use(Textures::iterator it, bool tinted);
-    // The exact size, or for a scaled sprite the one it is drawn from.
-    std::pair<int, int> DrawnSize(const std::string& sprite, int width, int height, uint32_t rgb, bool scaled);
-    Textures::iterator Nearest(std::string_view sprite, int width, int height, uint32_t rgb);
+    SpriteTexture Use(Textures::iterator it);
+    // Whether a scaled or faded sprite has been asked for at this exact size and colour for a few frames.
+    bool Settled(const std::string& sprite, int width, int height, uint32_t colour);
+    Textures::iterator Nearest(std::string_view sprite, int width, int height, uint32_t colour);
     int ColoursAt(std::string_view sprite, int width, int height) const;
     long DrawingCost(const std::string& sprite, int width, int height, float outputScale) const;
-    Textures::iterator Create(const std::string& sprite, int width, int height, float outputScale, uint32_t rgb);
+    Textures::iterator Create(const std::string& sprite, int width, int height, float outputScale,
+                              uint32_t colour);
     void DrawRows(const std::string& sprite, int width, int height, float outputScale, int firstRow, int rows,
                   uint32_t* argb);
     const Base& BaseFor(const std::string& sprite, float texelsPerUnit);
