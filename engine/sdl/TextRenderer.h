@@ -54,7 +54,7 @@ public:
     void EndFrame(uint64_t frame);
     size_t CachedStrings() const { return _strings.size(); }
     size_t CachedBytes() const { return _bytes; }
-    static constexpr size_t kByteBudget = size_t{6} << 20;
+    static constexpr size_t kByteBudget = size_t{3} << 20;
     TextLayoutCache& Layouts() { return _layouts; }
 
 private:
