@@ -27,14 +27,19 @@ SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWid
 
 SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight,
                              int firstRow, int rows)
+    : SpritePainter(designWidth, designHeight, pixelWidth, pixelHeight, firstRow, rows, pixelWidth) {}
+
+SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight,
+                             int firstRow, int rows, int columns)
     : _w(std::max(1, pixelWidth)),
       _h(std::max(1, pixelHeight)),
       _y0(std::clamp(firstRow, 0, _h - 1)),
       _rows(std::clamp(rows, 1, _h - _y0)),
+      _columns(std::clamp(columns, 1, _w)),
       _ppuX(designWidth > 0 ? _w / designWidth : 1.f),
       _ppuY(designHeight > 0 ? _h / designHeight : 1.f),
       _edgeScale(std::sqrt(_ppuX * _ppuY)),
-      _px(static_cast<size_t>(_w) * _rows * 4, 0.f) {}
+      _px(static_cast<size_t>(_columns) * _rows * 4, 0.f) {}
 
 template <class F>
 void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
@@ -42,8 +47,8 @@ void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
     const int end = _y0 + _rows;
     for (int ty = _y0; ty < end; ty += kTile) {
         const int th = std::min(kTile, end - ty);
-        for (int tx = 0; tx < _w; tx += kTile) {
-            const int tw = std::min(kTile, _w - tx);
+        for (int tx = 0; tx < _columns; tx += kTile) {
+            const int tw = std::min(kTile, _columns - tx);
             // The pixel centres of the block lie within `reach` design units of its centre.
             const Vector2 centre{(tx + tw * 0.5f) / _ppuX, (ty + th * 0.5f) / _ppuY};
             const float reach = std::hypot((tw - 1) * 0.5f / _ppuX, (th - 1) * 0.5f / _ppuY) * 1.001f;
@@ -51,7 +56,7 @@ void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
             if (d >= reach + ramp) continue;  // wholly outside
             const bool inside = d <= -reach - ramp;
             for (int y = ty; y < ty + th; ++y) {
-                float* row = &_px[(static_cast<size_t>(y - _y0) * _w) * 4];
+                float* row = &_px[(static_cast<size_t>(y - _y0) * _columns) * 4];
                 for (int x = tx; x < tx + tw; ++x) {
                     const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
                     // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
@@ -93,10 +98,10 @@ void SpritePainter::Erase(const Shape& shape) {
 
 PixelImage SpritePainter::Finish() const {
     PixelImage img;
-    img.width = _w;
+    img.width = _columns;
     img.height = _rows;
     img.rgba.resize(_px.size());
-    auto toByte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); };
+    auto toByte = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f); };
     for (size_t i = 0; i < _px.size(); i += 4) {
         const float a = _px[i + 3];
         // Fully transparent pixels keep a white colour so that filtering at edges never darkens a tint.
@@ -110,11 +115,12 @@ PixelImage SpritePainter::Finish() const {
 }
 
 void SpritePainter::FinishArgb(uint32_t* texels, int pitchPixels) const {
-    auto toByte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.f)); };
+    // Rounding by hand: lround costs more than the rest of the conversion.
+    auto toByte = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.f + 0.5f); };
     for (int y = 0; y < _rows; ++y) {
-        const float* px = &_px[static_cast<size_t>(y) * _w * 4];
+        const float* px = &_px[static_cast<size_t>(y) * _columns * 4];
         uint32_t* out = texels + static_cast<size_t>(y) * pitchPixels;
-        for (int x = 0; x < _w; ++x, px += 4) {
+        for (int x = 0; x < _columns; ++x, px += 4) {
             const float a = px[3];
             // As in Finish: transparent texels stay white so that filtering never darkens a tint.
             if (a <= 1e-5f) {

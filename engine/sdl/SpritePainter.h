@@ -32,6 +32,9 @@ public:
     // more than a band of working pixels.
     SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight, int firstRow,
                   int rows);
+    // ... and of those rows only the first `columns` columns (a picture whose rows are each one colour).
+    SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight, int firstRow, int rows,
+                  int columns);
 
     void Fill(const Shape& shape, Color color);
     void Fill(const Shape& shape, const Paint& paint);
@@ -58,6 +61,7 @@ private:
 
     int _w, _h;
     int _y0, _rows;  // the band of rows painted
+    int _columns;    // of each row, the columns painted
     float _ppuX, _ppuY;
     float _edgeScale;        // design units to pixels for the anti-aliasing ramp
     std::vector<float> _px;  // premultiplied RGBA floats of the band's rows

@@ -147,6 +147,7 @@ SpriteTexture SpriteTextures::Get(const std::string& sprite, int width, int heig
 long SpriteTextures::DrawingCost(const std::string& sprite, int width, int height, float outputScale) const {
     const long pixels = static_cast<long>(width) * height;
     const SpriteInfo info = _catalogue.Info(sprite);
+    if (info.rowsAlike) return pixels / 16 + height;
     if (info.border <= 0) return pixels;
     // Composing nine slices only copies texels; the drawing behind them is small and usually there already.
     const float texelsPerUnit = std::max(0.125f, std::round(outputScale * 8.f) / 8.f);
@@ -160,6 +161,15 @@ long SpriteTextures::DrawingCost(const std::string& sprite, int width, int heigh
 void SpriteTextures::DrawRows(const std::string& sprite, int width, int height, float outputScale,
                               int firstRow, int rows, uint32_t* argb) {
     const SpriteInfo info = _catalogue.Info(sprite);
+    if (info.rowsAlike && width > 1) {
+        // Full-screen fills and backgrounds: a column's worth of drawing instead of a screen's.
+        _catalogue.RasteriseRows(sprite, width, height, firstRow, rows, argb, width, 1);
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* row = argb + static_cast<size_t>(y) * width;
+            std::fill(row + 1, row + width, row[0]);
+        }
+        return;
+    }
     if (info.border <= 0) {
         _catalogue.RasteriseRows(sprite, width, height, firstRow, rows, argb, width);
         return;

@@ -122,6 +122,26 @@ TEST(SpritePainterBandTest, BandsDrawTheSamePixelsAsTheWholePicture) {
     }
 }
 
+TEST(SpritePainterBandTest, SpritesWithRowsAlikeDrawOneColumnOfTheSamePixels) {
+    // Full-screen fills and gradients are drawn as one column repeated along the rows.
+    const SpriteCatalogue& catalogue = SpriteCatalogue::Shared();
+    for (const char* name : {"white", "gradient_vertical", "fade_vertical"}) {
+        ASSERT_TRUE(catalogue.Info(name).rowsAlike) << name;
+        for (const auto& [w, h] : {std::pair{540, 960}, std::pair{540, 3}, std::pair{5, 200}}) {
+            const PixelImage whole = catalogue.Rasterise(name, w, h);
+            std::vector<uint32_t> column(static_cast<size_t>(h));
+            catalogue.RasteriseRows(name, w, h, 0, h, column.data(), 1, 1);
+            for (int y = 0; y < h; ++y) {
+                const Color expected = whole.At(w / 2, y);
+                const Color got = Color::FromBytes((column[y] >> 16) & 0xFF, (column[y] >> 8) & 0xFF,
+                                                   column[y] & 0xFF, column[y] >> 24);
+                ASSERT_TRUE(Near(got, expected, 0.01f) && std::fabs(got.a - expected.a) <= 0.01f)
+                    << name << " " << w << "x" << h << " row " << y;
+            }
+        }
+    }
+}
+
 TEST_F(OffscreenTest, FadingAndSteadyTranslucentSpritesBlendTheSame) {
     Image panel;
     panel.sprite = "rounded_square";
