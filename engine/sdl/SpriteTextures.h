@@ -10,7 +10,8 @@
 // Sprites are drawn straight into their textures, band by band, so no picture is ever held twice. A sprite
 // being scaled (a popup scaling in, a ring growing) is drawn on a ladder of sizes just above its drawn one and
 // stretched, and only drawn at its exact size once it has kept that size for a few frames. New sizes cost a
-// drawing; when a frame has used up its drawing budget, the nearest size already drawn is stretched instead.
+// drawing; when a frame has used up its drawing budget, a stand-in is drawn instead (the same shape in white
+// tinted when copied, else the nearest size). Fills and vertical gradients draw one column and repeat it.
 // The textures live under a byte budget: those unused longest go first.
 #include <compare>
 #include <cstdint>
@@ -27,7 +28,7 @@ namespace engine {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     bool tinted = false;      // the colour is already in the texels: draw with white
-    bool alphaBaked = false;  // so is the alpha: draw with opaque white
+    bool alphaBaked = false;  // so is the alpha: draw with full alpha
     bool opaque = false;      // every texel is opaque: with a full alpha it needs no blending
 };
 
