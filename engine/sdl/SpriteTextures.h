@@ -36,9 +36,9 @@ class SpriteTextures {
 public:
     static constexpr int kMaxSide = 2048;
     // A scaled sprite is never drawn larger than this; beyond it the drawing is stretched.
-    static constexpr int kMaxScaledSide = 768;
+    static constexpr int kMaxScaledSide = 640;
     static constexpr long kDrawBudgetPerFrame = 160 * 1024;  // pixels of new drawings per frame
-    static constexpr size_t kByteBudget = size_t{10} << 20;
+    static constexpr size_t kByteBudget = size_t{8} << 20;
     // Frames a scaled or faded sprite keeps one size and alpha before it is drawn at exactly those.
     static constexpr uint64_t kSettleFrames = 8;
     // Colours one sprite size is drawn in before further colours are applied when drawing.

@@ -67,7 +67,7 @@ TEST_F(SpriteTexturesTest, AScaledSpriteDrawsOnALadderAndSettlesOnItsExactSize) 
     }
     EXPECT_LT(sprites->TextureCount(), 25u) << growing << " sizes";
     EXPECT_LE(sprites->TextureBytes(), SpriteTextures::kByteBudget);
-    for (int px : {17, 50, 333, 700}) {
+    for (int px : {17, 50, 333, 600}) {
         EXPECT_GE(SpriteTextures::LadderSize(px), px);
         EXPECT_LE(SpriteTextures::LadderSize(px), px * 6 / 5 + 1);
     }
