@@ -23,8 +23,6 @@ float ScaleOf(const Matrix2D& m) {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
 }
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
 // Software renderers get colours baked into textures (their modulated copies are slow).
 bool IsSoftware(SDL_Renderer* r) {
     SDL_RendererInfo info{};
@@ -169,13 +167,18 @@ void SdlRenderer::DrawImage(const DrawItem& item) {
     ImageMesh::Build(shape, covered, _mesh);
     SDL_Color color = ToSdl(item.color);
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (sprite) {
-        const SpriteTexture st =
-            _sprites.Get(*sprite, map.width, map.height, _letterbox.Scale() * ScaleOf(item.world), color);
+        const float itemScale = ScaleOf(item.world);
+        const SpriteTexture st = _sprites.Get(*sprite, map.width, map.height, _letterbox.Scale() * itemScale,
+                                              color, std::fabs(itemScale - 1) > 1e-3f);
         texture = st.texture;
-        if (st.tinted) color = kWhite;
+        if (st.tinted) color = {255, 255, 255, color.a};
+        if (st.alphaBaked) color.a = 255;
+        // Opaque texels at full alpha need no blending, which is the cheapest copy there is.
+        if (st.opaque && color.a == 255) blend = SDL_BLENDMODE_NONE;
     }
-    Push(texture, _mesh, map.toPixels, color);
+    Push(texture, _mesh, map.toPixels, color, blend);
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {
@@ -186,15 +189,18 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     for (const TextQuad& q : _textQuads) {
         _mesh.Clear();
         ImageMesh::Quad(q.local, {0, 0, 1, 1}, _mesh);
-        Push(q.texture, _mesh, MapRect(item.world, q.local).toPixels, q.tinted ? kWhite : ToSdl(q.color));
+        const SDL_Color c = ToSdl(q.color);
+        Push(q.texture, _mesh, MapRect(item.world, q.local).toPixels, q.tinted ? SDL_Color{255, 255, 255, c.a} : c);
     }
 }
 
-void SdlRenderer::Push(SDL_Texture* texture, const Mesh& mesh, const Matrix2D& toPixels, SDL_Color color) {
+void SdlRenderer::Push(SDL_Texture* texture, const Mesh& mesh, const Matrix2D& toPixels, SDL_Color color,
+                       SDL_BlendMode blend) {
     if (mesh.indices.empty()) return;
-    if (texture != _batchTexture) {
+    if (texture != _batchTexture || blend != _batchBlend) {
         Flush();
         _batchTexture = texture;
+        _batchBlend = blend;
     }
     const int base = static_cast<int>(_vertices.size());
     for (const MeshVertex& v : mesh.vertices) {
@@ -206,6 +212,8 @@ void SdlRenderer::Push(SDL_Texture* texture, const Mesh& mesh, const Matrix2D& t
 
 void SdlRenderer::Flush() {
     if (!_indices.empty()) {
+        // The blend mode is taken when the geometry is queued, so one texture can draw both ways in a frame.
+        if (_batchTexture) SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
         if (SDL_RenderGeometry(_renderer.get(), _batchTexture, _vertices.data(),
                                static_cast<int>(_vertices.size()), _indices.data(),
                                static_cast<int>(_indices.size())) != 0) {
@@ -215,6 +223,7 @@ void SdlRenderer::Flush() {
     _vertices.clear();
     _indices.clear();
     _batchTexture = nullptr;
+    _batchBlend = SDL_BLENDMODE_BLEND;
 }
 
 void SdlRenderer::Present() {

@@ -47,6 +47,8 @@ public:
     uint64_t FramesRendered() const { return _frame; }
     // Strings and sprite pictures held as textures right now (they are dropped when unused for a while).
     size_t CachedTextures() const { return _text.CachedStrings() + _sprites.TextureCount(); }
+    // Whether the last frame stood a sprite in for one it had no time to draw (a later frame draws it).
+    bool DrewStandIns() const { return _sprites.StandInsLastFrame() > 0; }
     FontLibrary& Fonts() { return _fonts; }
     bool IsOffscreen() const { return _surface != nullptr; }
 
@@ -61,7 +63,8 @@ private:
     PixelMapping MapRect(const Matrix2D& world, Rect rect) const;
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    void Push(SDL_Texture* texture, const Mesh& mesh, const Matrix2D& toPixels, SDL_Color color);
+    void Push(SDL_Texture* texture, const Mesh& mesh, const Matrix2D& toPixels, SDL_Color color,
+              SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void Flush();
 
     SurfacePtr _surface;  // offscreen only; outlives the renderer drawing into it
@@ -75,6 +78,7 @@ private:
 
     // Geometry waiting to be drawn with one texture (or none: flat colour).
     SDL_Texture* _batchTexture = nullptr;
+    SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Mesh _mesh;

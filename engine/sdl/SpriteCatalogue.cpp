@@ -200,12 +200,14 @@ const SpriteCatalogue& SpriteCatalogue::Shared() {
     return catalogue;
 }
 
-void SpriteCatalogue::Add(std::string name, Vector2 size, float border, Drawing draw) {
-    _entries.push_back({std::move(name), {size, border}, std::move(draw)});
+void SpriteCatalogue::Add(std::string name, Vector2 size, float border, Drawing draw, bool rowsAlike) {
+    _entries.push_back({std::move(name), {size, border, rowsAlike}, std::move(draw)});
 }
 
 SpriteCatalogue::SpriteCatalogue() {
-    Add("white", {8, 8}, 0, [](SpritePainter& p) { p.Fill([](Vector2) { return -1.f; }, kWhite); });
+    constexpr bool kRowsAlike = true;
+    Add(
+        "white", {8, 8}, 0, [](SpritePainter& p) { p.Fill([](Vector2) { return -1.f; }, kWhite); }, kRowsAlike);
     Add("rounded_square", {64, 64}, 20, DrawRoundedSquare);
     Add("rounded_square_outline", {64, 64}, 20, [](SpritePainter& p) {
         p.Fill([](Vector2 q) { return std::fabs(RoundedBox(q, {32, 32}, {29, 29}, 14)) - 3; }, kWhite);
@@ -217,21 +219,27 @@ SpriteCatalogue::SpriteCatalogue() {
     Add("ring", {64, 64}, 0, [](SpritePainter& p) {
         p.Fill([](Vector2 q) { return sdf::Ring(q, {32, 32}, 28, 3.5f); }, kWhite);
     });
-    Add("gradient_vertical", {16, 64}, 0, [](SpritePainter& p) {
-        p.Fill([](Vector2) { return -1.f; },
-               [](Vector2 q) {
-                   return Color::Lerp(kWhite, {0.6f, 0.6f, 0.6f}, q.y / 64);
-               });
-    });
+    Add(
+        "gradient_vertical", {16, 64}, 0,
+        [](SpritePainter& p) {
+            p.Fill([](Vector2) { return -1.f; },
+                   [](Vector2 q) {
+                       return Color::Lerp(kWhite, {0.6f, 0.6f, 0.6f}, q.y / 64);
+                   });
+        },
+        kRowsAlike);
     Add("gradient_horizontal", {64, 16}, 0, [](SpritePainter& p) {
         p.Fill([](Vector2) { return -1.f; },
                [](Vector2 q) {
                    return Color::Lerp(kWhite, {0.6f, 0.6f, 0.6f}, q.x / 64);
                });
     });
-    Add("fade_vertical", {16, 64}, 0, [](SpritePainter& p) {
-        p.Fill([](Vector2) { return -1.f; }, [](Vector2 q) { return kWhite.WithAlpha(q.y / 64); });
-    });
+    Add(
+        "fade_vertical", {16, 64}, 0,
+        [](SpritePainter& p) {
+            p.Fill([](Vector2) { return -1.f; }, [](Vector2 q) { return kWhite.WithAlpha(q.y / 64); });
+        },
+        kRowsAlike);
     Add("glow", {64, 64}, 0, [](SpritePainter& p) {
         p.Fill(
             [](Vector2 q) {
@@ -297,6 +305,15 @@ PixelImage SpriteCatalogue::Rasterise(std::string_view name, int width, int heig
     SpritePainter painter(e.info.naturalSize.x, e.info.naturalSize.y, width, height);
     e.draw(painter);
     return painter.Finish();
+}
+
+void SpriteCatalogue::RasteriseRows(std::string_view name, int width, int height, int firstRow, int rows,
+                                    uint32_t* argb, int pitchPixels, int columns) const {
+    const Entry& e = FindOrFallback(name);
+    SpritePainter painter(e.info.naturalSize.x, e.info.naturalSize.y, width, height, firstRow, rows,
+                          columns > 0 ? columns : width);
+    e.draw(painter);
+    painter.FinishArgb(argb, pitchPixels);
 }
 
 void SpriteCatalogue::RegisterNativeSizes(SpriteCatalog& sizes) const {

@@ -28,6 +28,9 @@ struct SpriteInfo {
     // Nine-slice border in the same units: corners of this size keep their shape when the sprite is
     // stretched. 0: the picture stretches as a whole.
     float border = 0;
+    // Every row of the picture is one colour (a vertical gradient, a flat fill): one column is drawn and
+    // repeated along the rows.
+    bool rowsAlike = false;
 };
 
 class SpriteCatalogue {
@@ -47,6 +50,11 @@ public:
     PixelImage Rasterise(std::string_view name, float pixelsPerUnit) const;
     // Draws the sprite stretched to exactly width x height pixels.
     PixelImage Rasterise(std::string_view name, int width, int height) const;
+    // Rows [firstRow, firstRow + rows) of the sprite stretched to width x height pixels, as ARGB8888 texels
+    // `pitchPixels` apart: the pixels Rasterise gives, without holding the whole picture.
+    // `columns`: only that many texels of each row (a sprite whose rows are each one colour).
+    void RasteriseRows(std::string_view name, int width, int height, int firstRow, int rows, uint32_t* argb,
+                       int pitchPixels, int columns = 0) const;
     std::vector<std::string> Names() const;
     // Gives every name's natural size to the engine's size table (what Image::SetNativeSize reads).
     void RegisterNativeSizes(SpriteCatalog& sizes) const;
@@ -61,7 +69,7 @@ private:
     };
     const Entry* Find(std::string_view name) const;
     const Entry& FindOrFallback(std::string_view name) const;
-    void Add(std::string name, Vector2 size, float border, Drawing draw);
+    void Add(std::string name, Vector2 size, float border, Drawing draw, bool rowsAlike = false);
     void AddEffectSprites();
 
     std::vector<Entry> _entries;

@@ -23,27 +23,60 @@ SpritePainter::SpritePainter(float designWidth, float designHeight, float pixels
                     static_cast<int>(std::lround(designHeight * pixelsPerUnit))) {}
 
 SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight)
+    : SpritePainter(designWidth, designHeight, pixelWidth, pixelHeight, 0, std::max(1, pixelHeight)) {}
+
+SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight,
+                             int firstRow, int rows)
+    : SpritePainter(designWidth, designHeight, pixelWidth, pixelHeight, firstRow, rows, pixelWidth) {}
+
+SpritePainter::SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight,
+                             int firstRow, int rows, int columns)
     : _w(std::max(1, pixelWidth)),
       _h(std::max(1, pixelHeight)),
+      _y0(std::clamp(firstRow, 0, _h - 1)),
+      _rows(std::clamp(rows, 1, _h - _y0)),
+      _columns(std::clamp(columns, 1, _w)),
       _ppuX(designWidth > 0 ? _w / designWidth : 1.f),
       _ppuY(designHeight > 0 ? _h / designHeight : 1.f),
       _edgeScale(std::sqrt(_ppuX * _ppuY)),
-      _px(static_cast<size_t>(_w) * _h * 4, 0.f) {}
+      _px(static_cast<size_t>(_columns) * _rows * 4, 0.f) {}
 
 template <class F>
 void SpritePainter::ForEachCovered(const Shape& shape, F&& apply) {
-    for (int y = 0; y < _h; ++y) {
-        for (int x = 0; x < _w; ++x) {
-            const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
-            // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
-            const float coverage = Clamp01(0.5f - shape(p) * _edgeScale);
-            if (coverage > 0) apply(&_px[(static_cast<size_t>(y) * _w + x) * 4], p, coverage);
+    const float ramp = 0.5f / _edgeScale;  // half the anti-aliasing ramp, in design units
+    const int end = _y0 + _rows;
+    for (int ty = _y0; ty < end; ty += kTile) {
+        const int th = std::min(kTile, end - ty);
+        for (int tx = 0; tx < _columns; tx += kTile) {
+            const int tw = std::min(kTile, _columns - tx);
+            // The pixel centres of the block lie within `reach` design units of its centre.
+            const Vector2 centre{(tx + tw * 0.5f) / _ppuX, (ty + th * 0.5f) / _ppuY};
+            const float reach = std::hypot((tw - 1) * 0.5f / _ppuX, (th - 1) * 0.5f / _ppuY) * 1.001f;
+            const float d = shape(centre);
+            if (d >= reach + ramp) continue;  // wholly outside
+            const bool inside = d <= -reach - ramp;
+            for (int y = ty; y < ty + th; ++y) {
+                float* row = &_px[(static_cast<size_t>(y - _y0) * _columns) * 4];
+                for (int x = tx; x < tx + tw; ++x) {
+                    const Vector2 p{(x + 0.5f) / _ppuX, (y + 0.5f) / _ppuY};
+                    // Distance in pixels decides the edge coverage: a one-pixel ramp centred on the edge.
+                    const float coverage = inside ? 1.f : Clamp01(0.5f - shape(p) * _edgeScale);
+                    if (coverage > 0) apply(row + static_cast<size_t>(x) * 4, p, coverage);
+                }
+            }
         }
     }
 }
 
 void SpritePainter::Fill(const Shape& shape, Color color) {
-    Fill(shape, [color](Vector2) { return color; });
+    const float alpha = Clamp01(color.a);
+    ForEachCovered(shape, [&](float* px, Vector2, float coverage) {
+        const float a = alpha * coverage;
+        px[0] = color.r * a + px[0] * (1 - a);
+        px[1] = color.g * a + px[1] * (1 - a);
+        px[2] = color.b * a + px[2] * (1 - a);
+        px[3] = a + px[3] * (1 - a);
+    });
 }
 
 void SpritePainter::Fill(const Shape& shape, const Paint& paint) {
@@ -65,10 +98,10 @@ void SpritePainter::Erase(const Shape& shape) {
 
 PixelImage SpritePainter::Finish() const {
     PixelImage img;
-    img.width = _w;
-    img.height = _h;
+    img.width = _columns;
+    img.height = _rows;
     img.rgba.resize(_px.size());
-    auto toByte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); };
+    auto toByte = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f); };
     for (size_t i = 0; i < _px.size(); i += 4) {
         const float a = _px[i + 3];
         // Fully transparent pixels keep a white colour so that filtering at edges never darkens a tint.
@@ -79,6 +112,25 @@ PixelImage SpritePainter::Finish() const {
         img.rgba[i + 3] = toByte(a);
     }
     return img;
+}
+
+void SpritePainter::FinishArgb(uint32_t* texels, int pitchPixels) const {
+    // Rounding by hand: lround costs more than the rest of the conversion.
+    auto toByte = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.f + 0.5f); };
+    for (int y = 0; y < _rows; ++y) {
+        const float* px = &_px[static_cast<size_t>(y) * _columns * 4];
+        uint32_t* out = texels + static_cast<size_t>(y) * pitchPixels;
+        for (int x = 0; x < _columns; ++x, px += 4) {
+            const float a = px[3];
+            // As in Finish: transparent texels stay white so that filtering never darkens a tint.
+            if (a <= 1e-5f) {
+                out[x] = 0x00FFFFFFu;
+                continue;
+            }
+            const float inv = 1.f / a;
+            out[x] = toByte(a) << 24 | toByte(px[0] * inv) << 16 | toByte(px[1] * inv) << 8 | toByte(px[2] * inv);
+        }
+    }
 }
 
 namespace sdf {

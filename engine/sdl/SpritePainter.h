@@ -28,6 +28,13 @@ public:
     SpritePainter(float designWidth, float designHeight, float pixelsPerUnit);
     // The same canvas stretched to exactly pixelWidth x pixelHeight pixels.
     SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight);
+    // Only `rows` rows of that canvas from `firstRow` on: a large picture drawn band by band never holds
+    // more than a band of working pixels.
+    SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight, int firstRow,
+                  int rows);
+    // ... and of those rows only the first `columns` columns (a picture whose rows are each one colour).
+    SpritePainter(float designWidth, float designHeight, int pixelWidth, int pixelHeight, int firstRow, int rows,
+                  int columns);
 
     void Fill(const Shape& shape, Color color);
     void Fill(const Shape& shape, const Paint& paint);
@@ -35,17 +42,29 @@ public:
     void Erase(const Shape& shape);
 
     PixelImage Finish() const;
+    // The same pixels as Finish (of the painter's rows only), written straight into 32-bit ARGB8888 texels
+    // (a texture's own format), rows `pitchPixels` apart.
+    void FinishArgb(uint32_t* texels, int pitchPixels) const;
     int PixelWidth() const { return _w; }
     int PixelHeight() const { return _h; }
+    int FirstRow() const { return _y0; }
+    int Rows() const { return _rows; }
 
 private:
+    static constexpr int kTile = 8;  // pixels a side of the blocks a shape is first tested on
+
+    // Calls apply(pixel, point, coverage) for every pixel the shape covers. The shapes' distances grow no
+    // faster than the distance itself, so a block whose centre lies far enough inside or outside is wholly
+    // covered or wholly missed, and is decided from that one sample.
     template <class F>
     void ForEachCovered(const Shape& shape, F&& apply);
 
     int _w, _h;
+    int _y0, _rows;  // the band of rows painted
+    int _columns;    // of each row, the columns painted
     float _ppuX, _ppuY;
     float _edgeScale;        // design units to pixels for the anti-aliasing ramp
-    std::vector<float> _px;  // premultiplied RGBA floats
+    std::vector<float> _px;  // premultiplied RGBA floats of the band's rows
 };
 
 // Distance functions shared by the sprite drawings.

@@ -39,9 +39,11 @@ const TextRenderer::CachedString* TextRenderer::StringTexture(const LaidOutSegme
     key += std::to_string(seg.style.pixelSize);
     key += static_cast<char>('A' + static_cast<int>(seg.style.script));
     key += seg.style.rightToLeft ? 'r' : 'l';
-    const SDL_Color colour = _bakeColour ? ToSdl(seg.color) : SDL_Color{255, 255, 255, 255};
+    // Only the colour goes into the texels; the alpha fades the copy, so a fading label keeps its texture.
+    SDL_Color colour = _bakeColour ? ToSdl(seg.color) : SDL_Color{255, 255, 255, 255};
+    colour.a = 255;
     if (_bakeColour) {
-        for (Uint8 c : {colour.r, colour.g, colour.b, colour.a}) key += static_cast<char>(c);
+        for (Uint8 c : {colour.r, colour.g, colour.b}) key += static_cast<char>(c);
     }
     key += '|';
     key += seg.text;
@@ -61,7 +63,11 @@ const TextRenderer::CachedString* TextRenderer::StringTexture(const LaidOutSegme
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     CachedString entry{std::move(texture), surface->w, surface->h, _frame};
-    return &_strings.insert_or_assign(std::move(key), std::move(entry)).first->second;
+    _bytes += entry.Bytes();
+    auto [at, added] = _strings.try_emplace(std::move(key));
+    if (!added) _bytes -= at->second.Bytes();
+    at->second = std::move(entry);
+    return &at->second;
 }
 
 TextRenderer::Placement TextRenderer::Place(TextLayoutCache& layouts, const Text& text, Rect rect,
@@ -93,15 +99,41 @@ void TextRenderer::Build(const Text& text, Rect rect, Color color, float unitsTo
     }
 }
 
+void TextRenderer::Drop(const std::function<bool(const CachedString&)>& unwanted) {
+    for (auto it = _strings.begin(); it != _strings.end();) {
+        if (unwanted(it->second)) {
+            _bytes -= it->second.Bytes();
+            it = _strings.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextRenderer::EndFrame(uint64_t frame) {
+    // Strings drawn this frame carry the frame's number before this call (their quads are not drawn yet).
+    const uint64_t drawing = _frame;
     _frame = frame;
     _layouts.EndFrame(frame);
-    if (frame % 60 != 0 && _strings.size() <= kMaxStrings) return;
-    std::erase_if(_strings,
-                  [frame](const auto& kv) { return kv.second.lastUsed + kKeepUnusedFrames < frame; });
+    if (frame % 60 == 0 || _strings.size() > kMaxStrings)
+        Drop([frame](const CachedString& s) { return s.lastUsed + kKeepUnusedFrames < frame; });
     if (_strings.size() > kMaxStrings) {
         // A flood of distinct strings in one burst: keep only this frame's.
-        std::erase_if(_strings, [frame](const auto& kv) { return kv.second.lastUsed < frame; });
+        Drop([drawing](const CachedString& s) { return s.lastUsed < drawing; });
+    }
+    if (_bytes > kByteBudget) {
+        // Over the budget: those unused longest go first, down to what this frame drew.
+        size_t bytes = _bytes;
+        uint64_t cut = 0;
+        std::vector<std::pair<uint64_t, size_t>> byAge;
+        for (const auto& [key, s] : _strings) byAge.emplace_back(s.lastUsed, s.Bytes());
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [used, size] : byAge) {
+            if (bytes <= kByteBudget || used >= drawing) break;
+            bytes -= size;
+            cut = used + 1;
+        }
+        Drop([cut](const CachedString& s) { return s.lastUsed < cut; });
     }
 }
 

@@ -2,9 +2,11 @@
 // Turns a Text into textured quads: fits and lays it out (TextLayoutCache: best fit, font fallback, shaping,
 // right-to-left lines) and keeps one texture per rendered string, keyed by face, size, shaping and text.
 // Colours are applied when drawing, so a recoloured label reuses its textures; with `bakeColour` (software
-// renderers, whose colour-modulated copies are slow) the colour is rendered into the texture and is part of
-// the key. Strings unused for a while are dropped.
+// renderers, whose colour-modulated copies are slow) the colour, but never the alpha, is rendered into the
+// texture and is part of the key: a fading label keeps its textures. Strings unused for a while are dropped,
+// and the textures stay under a byte budget (those unused longest go first).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,7 +25,7 @@ struct TextQuad {
     SDL_Texture* texture = nullptr;  // owned by the renderer's cache; valid until its next EndFrame
     Rect local;                      // in the text's own rect space, y up
     Color color;
-    bool tinted = false;  // the colour is already in the texture: draw with white
+    bool tinted = false;  // the colour (not the alpha) is already in the texture: draw with white
 };
 
 class TextRenderer {
@@ -51,6 +53,8 @@ public:
 
     void EndFrame(uint64_t frame);
     size_t CachedStrings() const { return _strings.size(); }
+    size_t CachedBytes() const { return _bytes; }
+    static constexpr size_t kByteBudget = size_t{3} << 20;
     TextLayoutCache& Layouts() { return _layouts; }
 
 private:
@@ -58,14 +62,17 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        size_t Bytes() const { return static_cast<size_t>(width) * height * 4; }
     };
     const CachedString* StringTexture(const LaidOutSegment& seg);
+    void Drop(const std::function<bool(const CachedString&)>& unwanted);
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
     TextLayoutCache _layouts;
     bool _bakeColour;
     std::unordered_map<std::string, CachedString> _strings;
+    size_t _bytes = 0;
     uint64_t _frame = 0;
 };
 

@@ -145,6 +145,22 @@ TEST_F(TextDrawTest, ChangingTextEveryFrameKeepsTheCacheBounded) {
     EXPECT_LT(renderer->CachedTextures(), 400u);
 }
 
+TEST_F(TextDrawTest, AFadingLabelKeepsItsTexturesAndFades) {
+    // Each step of a fade used to render the string again, and keep it for seconds.
+    label.text = "Level complete";
+    label.fontSize = 60;
+    Add(label, centre, size, Color(0.2f, 1.f, 0.2f, 1));
+    const Lit full = LitIn(Draw(), Box());
+    const size_t textures = renderer->CachedTextures();
+    Lit half;
+    for (int step = 1; step <= 60; ++step) {
+        list.items[0].color = Color(0.2f, 1.f, 0.2f, 1.f - step / 120.f);
+        half = LitIn(Draw(), Box());
+    }
+    EXPECT_EQ(renderer->CachedTextures(), textures);
+    EXPECT_NEAR(half.maxGreen, full.maxGreen * 0.5f, 0.06f);
+}
+
 class TextLayoutTest : public OffscreenTest {
 protected:
     void SetUp() override {

@@ -91,7 +91,9 @@ bool ScreenshotTour::Shoot(const std::string& name) {
     if (!_renderer || !_game) return false;
     engine::UIRenderSystem& render = _game->Engine().System<engine::UIRenderSystem>();
     render.SetRenderer(_renderer.get());
+    // A frame draws only so many new sprites; the picture is taken once all are drawn.
     render.RenderNow();
+    for (int i = 0; i < 30 && _renderer->DrewStandIns(); ++i) render.RenderNow();
     render.SetRenderer(nullptr);
     const std::filesystem::path file = _outDir / (name + ".png");
     if (!_renderer->SaveScreenshot(file)) {
