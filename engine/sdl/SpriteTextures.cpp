@@ -202,9 +202,11 @@ const SpriteTextures::Base& SpriteTextures::BaseFor(const std::string& sprite, f
 
 SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& sprite, int width, int height,
                                                           float outputScale, uint32_t colour) {
-    // ARGB8888 is the software target's own format, so copies need no channel swizzling.
-    TexturePtr texture(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    // ARGB8888 is the software target's own format, so copies need no channel swizzling; RGB888 is the same
+    // layout with the alpha byte ignored.
+    const bool knownOpaque = _opaqueSprites.contains(sprite);
+    TexturePtr texture(SDL_CreateTexture(_renderer, knownOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
         Log::WarningOnce("sprite-texture", std::string("Cannot make a sprite texture: ") + SDL_GetError());
         return _textures.end();
@@ -224,6 +226,16 @@ SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& spr
     }
     // A large band is not worth keeping between drawings.
     if (_band.capacity() > static_cast<size_t>(256) * kBandRows) std::vector<uint32_t>().swap(_band);
+    if (opaque && !knownOpaque && colour >> 24 == 0xFF) {
+        // Drawn once more without the alpha channel; the sprite's later sizes and colours start that way.
+        _opaqueSprites.insert(sprite);
+        return Create(sprite, width, height, outputScale, colour);
+    }
+    if (knownOpaque && !opaque) {
+        // Not at this size or colour after all: the alpha channel is needed.
+        _opaqueSprites.erase(sprite);
+        return Create(sprite, width, height, outputScale, colour);
+    }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const size_t bytes = static_cast<size_t>(width) * height * 4;

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/sdl/SdlPtr.h"
@@ -118,6 +119,9 @@ private:
     std::map<std::pair<std::string, int>, Base> _bases;  // by sprite and eighths of a texel per unit
     std::map<Key, Streak, KeyLess> _streaks;
     std::vector<uint32_t> _band;  // the rows being drawn
+    // Sprites found to cover every texel: their textures carry no alpha channel, because SDL's software
+    // renderer fades a surface without one several times faster than it blends per-pixel alpha.
+    std::unordered_set<std::string> _opaqueSprites;
     size_t _bytes = 0;
     uint64_t _now = 1;  // the frame being drawn
     long _drawnThisFrame = 0;
