@@ -237,7 +237,11 @@ SpriteTextures::Textures::iterator SpriteTextures::Create(const std::string& spr
         return Create(sprite, width, height, outputScale, colour);
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // A texture is stretched only for a moment (a sprite scaling, or a stand-in while drawings are spread
+    // over frames). SDL's software renderer blends a linear stretch through a temporary surface it
+    // allocates and filters on every copy, which made a growing full-screen glow cost 14 ms a frame; a
+    // nearest stretch blends directly.
+    SDL_SetTextureScaleMode(texture.get(), _bakeTint ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     _bytes += bytes;
     return _textures.insert_or_assign(Key{sprite, width, height, colour},
