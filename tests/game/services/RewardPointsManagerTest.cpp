@@ -103,14 +103,15 @@ TEST_F(RewardPointsTest, AFirstRunBasesTheFirstRewardOnADrawnLastRewardedRevenue
 
 TEST_F(RewardPointsTest, PaidRevenueBecomesPointsAndOnlyRewardedAdsSetTheLastRewardedRevenue) {
     SetRevenueSinceReward(0);
-    Points().SetPaid(1, 0.0125);
-    EXPECT_EQ(Points().RevenueSinceReward(), 125);
+    // The first run's last rewarded revenue is drawn from 80 to 149, so it can never be the 150 paid here.
     const int last = Points().LastRewardedRevenue();
-    EXPECT_NE(last, 125);
+    Points().SetPaid(1, 0.015);
+    EXPECT_EQ(Points().RevenueSinceReward(), 150);
+    EXPECT_EQ(Points().LastRewardedRevenue(), last) << "only a rewarded ad sets it";
     Points().SetPaid(2, 0.0125);
-    EXPECT_EQ(Points().RevenueSinceReward(), 250);
+    EXPECT_EQ(Points().RevenueSinceReward(), 275);
     EXPECT_EQ(Points().LastRewardedRevenue(), 125);
-    EXPECT_EQ(Prefs().GetInt(Points().revenueSinceRewardKey), 250);
+    EXPECT_EQ(Prefs().GetInt(Points().revenueSinceRewardKey), 275);
     Points().SetPaid(1, 1e12);
     EXPECT_EQ(Points().RevenueSinceReward(), kIntMax) << "saturates instead of wrapping";
 }
