@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "support/ChildProcess.h"
-
 #ifndef ORNATH_SESSION_APP
 #define ORNATH_SESSION_APP "ornath-blocks"
 #endif
@@ -17,13 +15,8 @@ std::filesystem::path AppProcess::Path() {
 
 AppProcessRun AppProcess::Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
                               const std::filesystem::path& logFile) {
-    AppProcessRun run;
-    const engine::ChildRun child = engine::RunChild(Path(), args, env, logFile, logFile);
-    run.exitCode = child.exitCode;
-    run.launched = child.launched;
-    run.wallSeconds = child.wallSeconds;
-    run.maxResidentKb = child.maxResidentKb;
-    run.err = child.startError.empty() ? engine::ReadWholeFile(logFile) : child.startError;
+    AppProcessRun run{engine::RunChild(Path(), args, env, logFile, logFile), {}};
+    run.err = run.startError.empty() ? engine::ReadWholeFile(logFile) : run.startError;
     return run;
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 // Runs the game's executable as a player's launcher would and times it from the moment it was started.
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
+
 namespace session {
 
-struct AppProcessRun {
-    int exitCode = -1;  // -1: did not start or did not exit normally
-    std::chrono::steady_clock::time_point launched;
-    double wallSeconds = 0;
-    long maxResidentKb = 0;  // as the kernel counted it for the child
-    std::string err;
+struct AppProcessRun : engine::ChildRun {
+    std::string err;  // the game's log, or why it could not be started
 };
 
 class AppProcess {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,22 @@ protected:
 
 private:
     std::unique_ptr<SdlRuntime> _runtime;
+};
+
+// An offscreen renderer and a font library of the test's own (tests may replace it with one of their own).
+class FontsTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        _fonts = std::make_unique<FontLibrary>();
+    }
+    void TearDown() override {
+        _fonts.reset();  // faces close before SDL_ttf stops
+        OffscreenTest::TearDown();
+    }
+    FontLibrary& Fonts() { return *_fonts; }
+
+    std::unique_ptr<FontLibrary> _fonts;
 };
 
 inline bool Near(Color a, Color b, float tolerance = 0.03f) {

@@ -161,18 +161,8 @@ TEST_F(TextDrawTest, AFadingLabelKeepsItsTexturesAndFades) {
     EXPECT_NEAR(half.maxGreen, full.maxGreen * 0.5f, 0.06f);
 }
 
-class TextLayoutTest : public OffscreenTest {
+class TextLayoutTest : public FontsTest {
 protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        _fonts = std::make_unique<FontLibrary>();
-    }
-    void TearDown() override {
-        _fonts.reset();  // faces close before SDL_ttf stops
-        OffscreenTest::TearDown();
-    }
-    FontLibrary& Fonts() { return *_fonts; }
-    std::unique_ptr<FontLibrary> _fonts;
     TextLayout::Params params;
 
     TextLayoutResult Lay(const std::string& text, float boxWidth, int px = 40) {

@@ -19,18 +19,8 @@ namespace {
 
 constexpr const char* kGameFont = "Font/Alibaba-PuHuiTi-Heavy";
 
-class TextScriptsTest : public OffscreenTest {
+class TextScriptsTest : public FontsTest {
 protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        _fonts = std::make_unique<FontLibrary>();
-    }
-    void TearDown() override {
-        _fonts.reset();  // faces close before SDL_ttf stops
-        OffscreenTest::TearDown();
-    }
-    FontLibrary& Fonts() { return *_fonts; }
-
     TextLayoutResult Lay(const std::string& text, const std::string& language, float boxWidth = 2000,
                          int px = 40, TextAnchor alignment = TextAnchor::UpperLeft,
                          const char* font = kGameFont) {
@@ -57,7 +47,6 @@ protected:
         }
     }
 
-    std::unique_ptr<FontLibrary> _fonts;
 };
 
 struct ScriptCase {
