@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "bench/BenchScratchDir.h"
 #include "data/SaveManager.h"
 #include "engine/time/DateTime.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "session/AppProcess.h"
 #include "SessionPlayer.h"
@@ -41,11 +41,6 @@ namespace {
 
 constexpr const char* kStartTime = "2024-06-11 09:30:00";
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int EnvironmentNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -67,7 +62,7 @@ const Recording& TheRecording() {
         const BenchScratchDir dir("ornath_session_record");
         engine::Log::SetLevel(engine::LogLevel::Error);
         r.session = ornath::e2e::SessionPlayer::Play(dir.path, r.plan);
-        r.save = ReadAll(dir.path / SaveManager::SaveFileName);
+        r.save = engine::ReadWholeFile(dir.path / SaveManager::SaveFileName);
         engine::Log::SetLevel(engine::LogLevel::Info);
         return r;
     }();
@@ -140,10 +135,7 @@ void BM_Session(benchmark::State& state) {
             state.SkipWithError(("the executable failed: " + run.err).c_str());
             return;
         }
-        const std::optional<nlohmann::json> parsed = [&]() -> std::optional<nlohmann::json> {
-            nlohmann::json j = nlohmann::json::parse(ReadAll(statsFile), nullptr, false);
-            return j.is_discarded() ? std::nullopt : std::optional<nlohmann::json>(j);
-        }();
+        const std::optional<nlohmann::json> parsed = engine::json::Parse(engine::ReadWholeFile(statsFile));
         if (!parsed) {
             state.SkipWithError("the executable wrote no readable stats");
             return;
@@ -157,7 +149,7 @@ void BM_Session(benchmark::State& state) {
         // The replay must be the recorded game: every placement made, the same save written.
         const int placements = rec.session.Placements() - rec.session.tutorialPlacements;
         if (stats.value("placements", -1) != placements ||
-            ReadAll(data / SaveManager::SaveFileName) != rec.save) {
+            engine::ReadWholeFile(data / SaveManager::SaveFileName) != rec.save) {
             state.SkipWithError(("the replay fell out of step: " + std::to_string(stats.value("placements", -1)) +
                                  " placements of " + std::to_string(placements))
                                     .c_str());

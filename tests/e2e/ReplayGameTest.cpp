@@ -5,7 +5,6 @@
 // game's save, byte for byte, with the same settings (cool-down ends included).
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "data/SaveManager.h"
 #include "engine/storage/Application.h"
 #include "engine/time/DateTime.h"
+#include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -24,11 +24,6 @@ namespace {
 
 constexpr const char* kDayBefore = "2024-06-10 20:00:00";
 constexpr const char* kStart = "2024-06-11 09:30:00";
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReplayGameTest : public ::testing::Test {
 protected:
@@ -80,8 +75,8 @@ TEST_F(ReplayGameTest, ALongSessionPastSeveralAdvertisementCoolDownsReplaysToThe
         << "the session did not outlast several cool-downs (" << recorded.gameSeconds << " s of play)";
     const std::filesystem::path script = Folder("session.script");
     std::ofstream(script) << recorded.script;
-    const std::string save = ReadAll(Folder("recorded") / SaveManager::SaveFileName);
-    const std::string settings = ReadAll(Folder("recorded") / engine::Application::kSettingsFileName);
+    const std::string save = engine::ReadWholeFile(Folder("recorded") / SaveManager::SaveFileName);
+    const std::string settings = engine::ReadWholeFile(Folder("recorded") / engine::Application::kSettingsFileName);
     ASSERT_FALSE(save.empty());
 
     // The two replays run side by side: each is its own process on its own copy of the folder.
@@ -96,8 +91,8 @@ TEST_F(ReplayGameTest, ALongSessionPastSeveralAdvertisementCoolDownsReplaysToThe
         const AppRun run = runs[i].get();
         ASSERT_EQ(run.exitCode, 0) << run.err;
         // Whole files compared, but not printed: a save is a long line.
-        EXPECT_TRUE(ReadAll(folders[i] / SaveManager::SaveFileName) == save) << "the replay's save differs";
-        EXPECT_TRUE(ReadAll(folders[i] / engine::Application::kSettingsFileName) == settings)
+        EXPECT_TRUE(engine::ReadWholeFile(folders[i] / SaveManager::SaveFileName) == save) << "the replay's save differs";
+        EXPECT_TRUE(engine::ReadWholeFile(folders[i] / engine::Application::kSettingsFileName) == settings)
             << "the replay's settings (advertisement cool-down, player record) differ";
     }
 }
